@@ -1,0 +1,21 @@
+// Kelvara: the desktop calendar and day planner.
+
+#include "app/clock.h"
+#include "app/main_window.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+
+    SystemClock clock;
+    TFRM_Date window(QCoreApplication::applicationDirPath().toStdString(), clock);
+    if (window.second_instance())
+        return 0;
+    if (window.start_failed())
+        return 1;
+    window.show();
+    return app.exec();
+}

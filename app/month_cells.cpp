@@ -1,0 +1,169 @@
+#include "app/month_cells.h"
+
+#include <algorithm>
+#include <charconv>
+#include <stdexcept>
+#include <string_view>
+
+#include "calendar/calendar.h"
+#include "notes/note_store.h"
+#include "store/day_key.h"
+#include "tasks/task_store.h"
+
+using namespace std::chrono;
+
+namespace {
+
+// The first UTF-8 character of `text` (empty when `text` is empty).
+std::string first_character(const std::string& text)
+{
+    if (text.empty())
+        return {};
+    const auto lead = static_cast<unsigned char>(text[0]);
+    std::size_t length = 1;
+    if (lead >= 0xF0)
+        length = 4;
+    else if (lead >= 0xE0)
+        length = 3;
+    else if (lead >= 0xC0)
+        length = 2;
+    return text.substr(0, std::min(length, text.size()));
+}
+
+// Sunday and Saturday columns are painted red.
+bool weekend_column(int cell)
+{
+    return cell % 7 == 1 || cell % 7 == 0;
+}
+
+// The lunar label's text and colour for one day; later rules replace earlier ones.
+void set_lunar_text(DayCell& cell, year_month_day date)
+{
+    cell.lunar_text = lunar_day_name(date);
+    if (cell.lunar_text == "初一") {
+        cell.lunar_text = lunar_month_name(date);
+        cell.lunar_colour = month_colours::lunar_month;
+    }
+    const int year = static_cast<int>(date.year());
+    const int month = static_cast<int>(static_cast<unsigned>(date.month()));
+    const int day = static_cast<int>(static_cast<unsigned>(date.day()));
+    if (std::string name = gregorian_observance(year, month, day); !name.empty()) {
+        cell.lunar_text = std::move(name);
+        cell.lunar_colour = month_colours::observance;
+    }
+    if (std::string name = solar_term_name(date); !name.empty()) {
+        cell.lunar_text = std::move(name);
+        cell.lunar_colour = month_colours::solar_term;
+    }
+    if (std::string name = lunar_festival(date); !name.empty()) {
+        cell.lunar_text = std::move(name);
+        cell.lunar_colour = month_colours::festival;
+    }
+}
+
+int parse_number(const std::string& text)
+{
+    const auto begin = text.find_first_not_of(" \t");
+    const auto end = text.find_last_not_of(" \t");
+    if (begin == std::string::npos)
+        throw std::invalid_argument("'' is not a valid integer value");
+    std::string_view trimmed(text.data() + begin, end - begin + 1);
+    int value = 0;
+    const auto [rest, error] = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), value);
+    if (error != std::errc() || rest != trimmed.data() + trimmed.size())
+        throw std::invalid_argument("'" + text + "' is not a valid integer value");
+    return value;
+}
+
+}  // namespace
+
+int days_of_month(int year, int month)
+{
+    const year_month_day_last last{std::chrono::year{year} / std::chrono::month{static_cast<unsigned>(month)} / std::chrono::last};
+    return static_cast<int>(static_cast<unsigned>(last.day()));
+}
+
+year_month_day clamped_date(int year, int month, int day)
+{
+    const int clamped = std::min(day, days_of_month(year, month));
+    return std::chrono::year{year} / std::chrono::month{static_cast<unsigned>(month)} /
+           std::chrono::day{static_cast<unsigned>(clamped)};
+}
+
+int cell_of_date(year_month_day date)
+{
+    const weekday first{sys_days{date.year() / date.month() / 1}};
+    return static_cast<int>(first.c_encoding() + static_cast<unsigned>(date.day()));
+}
+
+MonthModel month_model(year_month_day date, const DayMarkLookup& has_tasks, const DayMarkLookup& has_note)
+{
+    MonthModel model;
+    const int year = static_cast<int>(date.year());
+    const int month = static_cast<int>(static_cast<unsigned>(date.month()));
+    const int selected_day = static_cast<int>(static_cast<unsigned>(date.day()));
+
+    model.year_text = std::to_string(year);
+    model.month_text = std::to_string(month);
+    model.china_text = first_character(year_stem_branch(date)) + year_animal(date);
+
+    for (int n = 1; n <= day_cell_count; ++n) {
+        DayCell& cell = model.cells[n - 1];
+        const bool weekend = weekend_column(n);
+        cell.day_colour = weekend ? month_colours::weekend : month_colours::day_number;
+        cell.lunar_colour = weekend ? month_colours::weekend : month_colours::lunar_text;
+    }
+
+    const int first = cell_of_date(std::chrono::year{year} / date.month() / 1);
+    const int count = days_of_month(year, month);
+    try {
+        for (int d = 1; d <= count; ++d) {
+            const int n = first + d - 1;
+            DayCell& cell = model.cells[n - 1];
+            const year_month_day cell_date = clamped_date(year, month, d);
+            cell.day = d;
+            cell.day_text = std::to_string(d);
+
+            const std::string key = day_key(cell_date);
+            cell.task_mark = has_tasks(key);
+            cell.note_mark = has_note(key);
+
+            set_lunar_text(cell, cell_date);
+
+            if (d == selected_day) {
+                model.selected_cell = n;
+                model.star_text = constellation_of_day(d, cell_date);
+            }
+            cell.used = true;
+        }
+    } catch (...) {
+        // A failing look-up ends the fill quietly; what was filled stays.
+        model.fill_failed = true;
+    }
+    return model;
+}
+
+MonthModel month_model(year_month_day date, TSQLiteDatabase& database)
+{
+    return month_model(
+        date, [&database](const std::string& key) { return day_has_tasks(database, key); },
+        [&database](const std::string& key) { return day_has_note(database, key); });
+}
+
+YearMonth month_before(const std::string& year_text, const std::string& month_text)
+{
+    const int year = parse_number(year_text);
+    const int month = parse_number(month_text);
+    if (month == 1)
+        return {year - 1, 12};
+    return {year, month - 1};
+}
+
+YearMonth month_after(const std::string& year_text, const std::string& month_text)
+{
+    const int year = parse_number(year_text);
+    const int month = parse_number(month_text);
+    if (month == 12)
+        return {year + 1, 1};
+    return {year, month + 1};
+}

@@ -1,0 +1,77 @@
+#pragma once
+// The month view panel: header, weekday row, the 37 day cells and the selection
+// box. It holds no logic: it shows a MonthModel and reports what the user does.
+
+#include <QWidget>
+
+#include <array>
+
+#include "app/month_cells.h"
+
+class QLabel;
+class QMenu;
+class ArrowButton;
+
+// The 322 x 254 month panel at the top of the main window.
+class MonthView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit MonthView(QWidget* parent = nullptr);
+
+    // Creates the 37 day cells once; further calls do nothing. The constructor calls it.
+    void build_daycells();
+
+    // Shows `model`: header texts, cells, marks and the selection box.
+    void show_month(const MonthModel& model);
+
+    // The year and month the header shows, as texts (the arrows step from them).
+    QString year_text() const;
+    QString month_text() const;
+
+    // Cell n (1 to 37): day label, lunar label, task mark, note mark.
+    QLabel* day_label(int n) const { return day_labels_.at(n - 1); }
+    QLabel* lunar_label(int n) const { return lunar_labels_.at(n - 1); }
+    QWidget* task_mark(int n) const { return task_marks_.at(n - 1); }
+    QWidget* note_mark(int n) const { return note_marks_.at(n - 1); }
+    // The box that frames the selected day.
+    QWidget* selection_box() const { return selection_box_; }
+
+signals:
+    // Any mouse button went down on a day label or lunar label of the given day.
+    void day_pressed(int day);
+    // A day label or lunar label was clicked (left button released on it).
+    void day_clicked(int day);
+    // The previous / next month arrow was clicked.
+    void previous_month_clicked();
+    void next_month_clicked();
+    // A month (1 to 12) or a year was chosen from the header menus.
+    void month_chosen(int month);
+    void year_chosen(int year);
+    // "转到今天" was clicked.
+    void today_clicked();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void build_header();
+    void build_menus();
+    void build_weekdays();
+
+    ArrowButton* sb_date_left_ = nullptr;
+    ArrowButton* sb_date_right_ = nullptr;
+    QLabel* label_year_ = nullptr;
+    QLabel* Label_month_ = nullptr;
+    QLabel* Label_china_ = nullptr;
+    QLabel* Label_star_ = nullptr;
+    QLabel* lb_today_ = nullptr;
+    QMenu* MenuMonth_ = nullptr;
+    QMenu* MenuYear_ = nullptr;
+    QWidget* selection_box_ = nullptr;
+    std::array<QWidget*, day_cell_count> task_marks_{};
+    std::array<QWidget*, day_cell_count> note_marks_{};
+    std::array<QLabel*, day_cell_count> day_labels_{};
+    std::array<QLabel*, day_cell_count> lunar_labels_{};
+    bool cells_built_ = false;
+};

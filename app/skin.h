@@ -1,0 +1,26 @@
+#pragma once
+// The main program's look: frame colours and the fonts asked for by name.
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+namespace skin {
+
+inline const QColor caption_top {88, 136, 196};
+inline const QColor caption_bottom {52, 98, 160};
+inline const QColor caption_text {255, 255, 255};
+inline const QColor border {52, 98, 160};
+inline const QColor close_hover {224, 84, 72};
+inline const QColor close_pressed {176, 52, 44};
+inline const QColor pale_yellow {255, 255, 202};
+inline const QColor window_text {0, 64, 128};
+
+// A named face with the CJK fall-backs that render it on a Linux desktop.
+QFont named_font(const QString& face);
+// "微软雅黑" at a pixel size.
+QFont ui_font(int pixel_size, bool bold = false);
+// "微软雅黑" at a point size.
+QFont ui_font_pt(int point_size);
+
+} // namespace skin

@@ -1,0 +1,59 @@
+#include "common/single_instance.h"
+
+#ifdef _WIN32
+
+#include <windows.h>
+
+bool claim_single_instance(const std::string& name)
+{
+    const std::wstring wide(name.begin(), name.end());
+    // The handle is never closed: it marks the running copy until it exits.
+    HANDLE mutex = CreateMutexW(nullptr, FALSE, wide.c_str());
+    return !(mutex != nullptr && GetLastError() == ERROR_ALREADY_EXISTS);
+}
+
+#else
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// $XDG_RUNTIME_DIR, or a private folder of this user's under the temp folder.
+std::string lock_folder()
+{
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime)
+        return runtime;
+    const char* tmp = std::getenv("TMPDIR");
+    std::string folder = std::string(tmp && *tmp ? tmp : "/tmp") + "/kelvara-" + std::to_string(getuid());
+    mkdir(folder.c_str(), 0700);
+    // Someone else's folder, or a link planted under our name, is not used.
+    struct stat st {};
+    if (lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != getuid()
+        || (st.st_mode & 077) != 0)
+        return {};
+    return folder;
+}
+
+} // namespace
+
+bool claim_single_instance(const std::string& name)
+{
+    const std::string folder = lock_folder();
+    if (folder.empty())
+        return true;
+    const std::string path = folder + "/" + name + ".lock";
+    // Kept open for the life of the process: the lock dies with it.
+    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0)
+        return true;
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0)
+        return true;
+    close(fd);
+    return false;
+}
+
+#endif
