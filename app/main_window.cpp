@@ -84,7 +84,8 @@ void TFRM_Date::FormCreate()
 
 bool TFRM_Date::apponlyonetime()
 {
-    if (claim_single_instance(instance_mark))
+    instance_mark_ = std::make_unique<SingleInstanceMark>(instance_mark);
+    if (instance_mark_->claimed())
         return true;
     QMessageBox box(QMessageBox::Information, QString(), QString::fromUtf8("“Kelvara”已运行！"),
                     QMessageBox::Ok, this);

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <chrono>
+#include <memory>
 #include <string>
 
 class CaptionBar;
@@ -16,6 +17,7 @@ class QTimer;
 class QToolButton;
 class QLabel;
 class SessionEndWatcher;
+class SingleInstanceMark;
 
 class TFRM_Date : public QWidget {
     Q_OBJECT
@@ -65,6 +67,7 @@ private:
     void Timer_apprunTimer();
     void Timer_taskhintTimer();
 
+    std::unique_ptr<SingleInstanceMark> instance_mark_;
     AppState state_;
     const Clock& clock_;
     std::chrono::year_month_day start_date_ {};

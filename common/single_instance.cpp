@@ -4,12 +4,17 @@
 
 #include <windows.h>
 
-bool claim_single_instance(const std::string& name)
+SingleInstanceMark::SingleInstanceMark(const std::string& name)
 {
     const std::wstring wide(name.begin(), name.end());
-    // The handle is never closed: it marks the running copy until it exits.
-    HANDLE mutex = CreateMutexW(nullptr, FALSE, wide.c_str());
-    return !(mutex != nullptr && GetLastError() == ERROR_ALREADY_EXISTS);
+    handle_ = CreateMutexW(nullptr, FALSE, wide.c_str());
+    claimed_ = !(handle_ != nullptr && GetLastError() == ERROR_ALREADY_EXISTS);
+}
+
+SingleInstanceMark::~SingleInstanceMark()
+{
+    if (handle_)
+        CloseHandle(handle_);
 }
 
 #else
@@ -40,20 +45,27 @@ std::string lock_folder()
 
 } // namespace
 
-bool claim_single_instance(const std::string& name)
+SingleInstanceMark::SingleInstanceMark(const std::string& name)
 {
     const std::string folder = lock_folder();
     if (folder.empty())
-        return true;
+        return;
     const std::string path = folder + "/" + name + ".lock";
-    // Kept open for the life of the process: the lock dies with it.
-    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0)
-        return true;
-    if (flock(fd, LOCK_EX | LOCK_NB) == 0)
-        return true;
-    close(fd);
-    return false;
+    fd_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd_ < 0)
+        return;
+    // The lock belongs to this open file and dies with it, or with the process.
+    if (flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+        claimed_ = false;
+        close(fd_);
+        fd_ = -1;
+    }
+}
+
+SingleInstanceMark::~SingleInstanceMark()
+{
+    if (fd_ >= 0)
+        close(fd_);
 }
 
 #endif

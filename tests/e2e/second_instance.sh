@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# A second copy shows its refusal and ends without touching either file.
+source "$(dirname "$0")/lib.sh"
+e2e_setup "$1"
+
+# One run so that both files exist.
+start_app
+first=$LAST_PID
+wait_window_of "$first" >/dev/null
+kill -TERM "$first"; wait_exit "$first"
+[ -f "$APPDIR/vkoset.trvi" ] && [ -f "$APPDIR/vkomtpn.db" ] || fail "files missing after first run"
+
+start_app
+first=$LAST_PID
+wait_window_of "$first" >/dev/null
+before=$(md5sum "$APPDIR/vkoset.trvi" "$APPDIR/vkomtpn.db")
+
+start_app
+second=$LAST_PID
+box=$(wait_window_of "$second")
+name=$(xdotool getwindowname "$box")
+[ "$name" = "" ] || fail "refusal box titled '$name'"
+xdotool key --window "$box" Return
+wait_exit "$second"
+[ "$EXIT_CODE" = 0 ] || fail "second copy exit code $EXIT_CODE"
+
+after=$(md5sum "$APPDIR/vkoset.trvi" "$APPDIR/vkomtpn.db")
+[ "$before" = "$after" ] || fail "files changed by the second copy"
+kill -0 "$first" || fail "first copy ended"
+kill -TERM "$first"; wait_exit "$first"
+echo "second_instance: ok"
