@@ -1,0 +1,7 @@
+#pragma once
+// The Gregorian years the lunar and solar-term tables cover.
+
+/// First year with a row in the calendar tables.
+inline constexpr int first_table_year = 1901;
+/// Last year with a row in the calendar tables.
+inline constexpr int last_table_year = 2050;
