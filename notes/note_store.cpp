@@ -1,0 +1,39 @@
+#include "notes/note_store.h"
+
+#include "store/statements.h"
+#include "store/transaction.h"
+
+std::string load_day_note(TSQLiteDatabase& db, std::string_view day_key)
+{
+    TSQLiteTable table = db.run_query(statements::day_note, {day_key});
+    return table.at_end() ? std::string() : table.field_text("sNote");
+}
+
+std::string trim_note(std::string_view text)
+{
+    auto blank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+    std::size_t first = 0;
+    std::size_t last = text.size();
+    while (first < last && blank(text[first]))
+        ++first;
+    while (last > first && blank(text[last - 1]))
+        --last;
+    return std::string(text.substr(first, last - first));
+}
+
+void replace_day_note(TSQLiteDatabase& db, std::string_view day_key, std::string_view text)
+{
+    if (day_key.empty())
+        return;
+    const std::string note = trim_note(text);
+    TransactionGuard transaction(db);
+    db.run_statement(statements::delete_day_note, {day_key});
+    if (!note.empty())
+        db.run_statement(statements::insert_note, {day_key, note});
+    transaction.commit();
+}
+
+bool day_has_note(TSQLiteDatabase& db, std::string_view day_key)
+{
+    return db.has_rows(statements::day_has_note, {day_key});
+}

@@ -1,0 +1,20 @@
+#pragma once
+// Reading and writing a day's note in the data file.
+
+#include "store/sqlite_database.h"
+
+#include <string>
+#include <string_view>
+
+// The day's note (the first stored row), or empty text when it has none.
+std::string load_day_note(TSQLiteDatabase& db, std::string_view day_key);
+
+// The text without its leading and trailing characters of code 32 or below.
+std::string trim_note(std::string_view text);
+
+// Replaces the day's note by the trimmed text in one transaction; a text that
+// trims to nothing leaves the day without a note. An empty day key stores nothing.
+void replace_day_note(TSQLiteDatabase& db, std::string_view day_key, std::string_view text);
+
+// True when the day has a stored note (the month view's note mark).
+bool day_has_note(TSQLiteDatabase& db, std::string_view day_key);

@@ -1,0 +1,90 @@
+#pragma once
+// The program's one way into SQLite: a connection with a statement cache and
+// query results held whole in memory.
+
+#include <cstddef>
+#include <initializer_list>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct sqlite3;
+
+// Any failure of the database layer; what() is the text shown to the user.
+class ESQLiteException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The complete result of one query, with a cursor that starts on the first row.
+class TSQLiteTable {
+public:
+    // Number of rows in the result.
+    int row_total() const;
+    // True once the cursor has passed the last row (at once for an empty result).
+    bool at_end() const;
+    // Moves the cursor to the following row; does nothing at the end.
+    void next_row();
+    // The named column of the cursor's row as text; names match without regard to case.
+    std::string field_text(std::string_view name) const;
+
+private:
+    friend class TSQLiteDatabase;
+    std::vector<std::string> columns_;  // empty when the result has no rows
+    std::vector<std::string> cells_;    // row after row, columns_.size() cells each
+    std::size_t row_ = 0;
+    std::size_t rows_ = 0;
+};
+
+// One connection to a database file. Values are always bound as text parameters;
+// each statement text is compiled once per connection and reused.
+class TSQLiteDatabase {
+public:
+    TSQLiteDatabase();
+    ~TSQLiteDatabase();
+    TSQLiteDatabase(const TSQLiteDatabase&) = delete;
+    TSQLiteDatabase& operator=(const TSQLiteDatabase&) = delete;
+
+    // Opens (or creates, when missing) the file at the UTF-8 path; closes any earlier connection.
+    void open_database(const std::string& path);
+    // True while a connection is open.
+    bool is_open() const;
+
+    // Runs the first statement of text to completion, values bound in order.
+    void run_statement(const char* text, std::initializer_list<std::string_view> values = {});
+    // Runs the first statement of text and returns all its rows.
+    TSQLiteTable run_query(const char* text, std::initializer_list<std::string_view> values = {});
+    // True when the query yields at least one row; steps once (for cheap existence tests).
+    bool has_rows(const char* text, std::initializer_list<std::string_view> values = {});
+    // True when the schema lists a table of that name, compared without regard to case.
+    bool table_exists(std::string_view name);
+
+    // Begins a transaction; fails with "Transaction already open" while one is open.
+    void begin_transaction();
+    // Commits the open transaction.
+    void commit_transaction();
+    // Rolls the open transaction back.
+    void rollback_transaction();
+    // True between begin_transaction and the matching commit or rollback.
+    bool in_transaction() const;
+
+    // Rolls back an open transaction, then closes the connection.
+    void close_database();
+
+    // Number of compiled statements held for reuse.
+    std::size_t cached_statement_count() const;
+
+private:
+    struct StatementCache;
+    class Statement;
+
+    Statement prepared(const char* text, std::initializer_list<std::string_view> values);
+    [[noreturn]] void fail(const char* operation, int code, const char* text);
+    sqlite3* require_open() const;
+
+    sqlite3* db_ = nullptr;
+    bool in_transaction_ = false;
+    std::unique_ptr<StatementCache> cache_;
+};
