@@ -3,7 +3,7 @@
 namespace {
 
 // Ten years to a row, 8 hex digits per year, byte 0 first.
-constexpr std::array<std::uint32_t, 150> printed_lunar_years = {
+constexpr std::array<std::uint32_t, 150> raw_lunar_years = {
     // 1901-1910
     0x0B52BA00, 0x16A95D00, 0x83A93705, 0x0E749B00, 0x1AB65500, 0x87B55504, 0x1155AA00, 0x1CA6B500, 0x8AA57502, 0x1452BA00,
     // 1911-1920
@@ -38,7 +38,7 @@ constexpr std::array<std::uint32_t, 150> printed_lunar_years = {
 
 constexpr std::array<std::uint32_t, 150> mended_lunar_years()
 {
-    auto table = printed_lunar_years;
+    auto table = raw_lunar_years;
     // 1989: the 6th month has 30 days and the 7th 29, so 1989-08-01 is 六月三十 and
     // 七月初一 is 1989-08-02 (was 18A4DD00).
     table[1989 - first_table_year] = 0x18A55D00;

@@ -7,7 +7,7 @@ namespace {
 using TermTable = std::array<std::array<std::uint8_t, 12>, 150>;
 
 // Five years to a row; each year is 24 hex digits, the bytes of January to December.
-constexpr std::array<std::string_view, 150> printed_term_years = {
+constexpr std::array<std::string_view, 150> raw_term_years = {
     /* 1901-1905 */ "96B496A69797787979697877", "96A496969787797979697878", "96A587968787796969697878", "86A596A59697887878797887", "96B496A69797787979697877",
     /* 1906-1910 */ "96A496969797797979697878", "96A587968787796969697878", "86A596A59697887878697887", "96B496A69797787979697877", "96A496969797797979697878",
     /* 1911-1915 */ "96A587968787796969697878", "86A596A59697887878697887", "95B496A69797787979697877", "96B496A69797797979697878", "96A597969787797969697878",
@@ -50,8 +50,8 @@ consteval std::uint8_t hex_digit(char c)
 consteval TermTable parse_term_years()
 {
     TermTable table{};
-    for (std::size_t year = 0; year < printed_term_years.size(); ++year) {
-        const std::string_view row = printed_term_years[year];
+    for (std::size_t year = 0; year < raw_term_years.size(); ++year) {
+        const std::string_view row = raw_term_years[year];
         if (row.size() != 24) throw "a year row must hold 24 hex digits";
         for (std::size_t month = 0; month < 12; ++month)
             table[year][month] = static_cast<std::uint8_t>(hex_digit(row[2 * month]) << 4 | hex_digit(row[2 * month + 1]));

@@ -39,7 +39,7 @@ TEST(MendedDates, LunarMonths)
 }
 
 struct TermMend {
-    int year, month, printed_day, day;
+    int year, month, former_day, day;
     const char* name;
 };
 
@@ -57,7 +57,7 @@ TEST(MendedDates, SolarTerms)
         SCOPED_TRACE(testing::Message() << c.name << ' ' << c.year << '-' << c.month << '-' << c.day);
         const year_month_day date = year{c.year} / c.month / c.day;
         EXPECT_EQ(solar_term_name(date), c.name);
-        EXPECT_EQ(solar_term_code(c.year, c.month, c.printed_day), 0);
+        EXPECT_EQ(solar_term_code(c.year, c.month, c.former_day), 0);
     }
 }
 
