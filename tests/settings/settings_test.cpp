@@ -1,0 +1,150 @@
+#include "settings/settings.h"
+#include "tests/store/temp_folder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+class SettingsTest : public testing::Test {
+protected:
+    TempFolder folder;
+    std::string path = folder.file(settings_file_name);
+};
+
+TEST_F(SettingsTest, NoFileGivesTheDefaults)
+{
+    const Settings settings = read_settings(path);
+    EXPECT_EQ(settings, Settings{});
+    EXPECT_EQ(settings.pos_top, -1);
+    EXPECT_EQ(settings.note_fontname, "微软雅黑");
+    EXPECT_EQ(taskhint_interval_ms(settings), 2 * 3600000);
+    EXPECT_EQ(applied_form_blend(settings), 255);
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST_F(SettingsTest, ReadingRules)
+{
+    struct Case {
+        const char* name;
+        std::string file;  // GBK bytes
+        std::function<void(Settings&)> expected_change;
+    };
+    const Case cases[] = {
+        {"all keys", "[option]\r\npos_top=10\r\npos_left=20\r\nform_blend=128\r\ndesktoplink=0\r\nautorun=0\r\n"
+                     "note_fontname=\xBA\xDA\xCC\xE5\r\nnote_fontcolor=255\r\nnote_fontsize=14\r\ntaskhint_use=0\r\n"
+                     "taskhint_time=5\r\n",
+         [](Settings& s) {
+             s.pos_top = 10, s.pos_left = 20, s.form_blend = 128, s.desktoplink = "0", s.autorun = "0";
+             s.note_fontname = "黑体", s.note_fontcolor = "255", s.note_fontsize = 14, s.taskhint_use = "0";
+             s.taskhint_time = 5;
+         }},
+        {"invalid integers keep the default",
+         "[option]\r\nform_blend=abc\r\ntaskhint_time=\r\nnote_fontsize=12abc\r\npos_top=99999999999\r\n"
+         "pos_left=0x10\r\n",
+         [](Settings&) {}},
+        {"signs", "[option]\r\npos_top=-5\r\npos_left=+100\r\nnote_fontsize=--1\r\n",
+         [](Settings& s) { s.pos_top = -5, s.pos_left = 100; }},
+        {"text taken unchanged, flags kept as read", "[option]\r\nautorun=yes\r\nnote_fontcolor=blue\r\n"
+                                                     "desktoplink=\r\n",
+         [](Settings& s) { s.autorun = "yes", s.note_fontcolor = "blue", s.desktoplink = ""; }},
+        {"names without regard to case, blanks around values ignored",
+         "[ OPTION ]\n  Form_Blend =  200 \t\nAUTORUN=  a b  \n",
+         [](Settings& s) { s.form_blend = 200, s.autorun = "a b"; }},
+        {"keys outside the section are not seen",
+         "form_blend=100\r\n[other]\r\nform_blend=101\r\n[option]\r\npos_top=3\r\n[more]\r\npos_left=4\r\n",
+         [](Settings& s) { s.pos_top = 3; }},
+        {"empty file", "", [](Settings&) {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        write_bytes(path, c.file);
+        Settings expected;
+        c.expected_change(expected);
+        EXPECT_EQ(read_settings(path), expected);
+    }
+}
+
+TEST_F(SettingsTest, NewFileBytes)
+{
+    Settings settings;
+    settings.pos_top = 12;
+    settings.pos_left = -4;
+    write_settings(path, settings);
+    EXPECT_EQ(file_bytes(path),
+              "[option]\r\n"
+              "pos_top=12\r\n"
+              "pos_left=-4\r\n"
+              "form_blend=255\r\n"
+              "desktoplink=1\r\n"
+              "autorun=1\r\n"
+              "note_fontname=\xCE\xA2\xC8\xED\xD1\xC5\xBA\xDA\r\n"  // 微软雅黑 in GBK
+              "note_fontcolor=16711680\r\n"
+              "note_fontsize=9\r\n"
+              "taskhint_use=1\r\n"
+              "taskhint_time=2\r\n");
+    EXPECT_EQ(read_settings(path), settings);
+}
+
+TEST_F(SettingsTest, WriteKeepsWhatItDoesNotKnow)
+{
+    write_bytes(path,
+                "; written by hand\r\n"
+                "[first]\r\nx=1\r\n\r\n"
+                "[Option]\r\nAutorun = yes\r\nmy_key=mine\r\ntaskhint_time=0\r\n\r\n"
+                "[last]\r\ny=2\r\n");
+    Settings settings = read_settings(path);
+    EXPECT_EQ(settings.autorun, "yes");
+    EXPECT_EQ(settings.taskhint_time, 0);
+    EXPECT_EQ(taskhint_interval_ms(settings), 3600000);  // clamped where applied only
+    settings.pos_top = 7;
+    write_settings(path, settings);
+    EXPECT_EQ(file_bytes(path),
+              "; written by hand\r\n"
+              "[first]\r\nx=1\r\n\r\n"
+              "[Option]\r\nAutorun=yes\r\nmy_key=mine\r\ntaskhint_time=0\r\n"
+              "pos_top=7\r\npos_left=-1\r\nform_blend=255\r\ndesktoplink=1\r\n"
+              "note_fontname=\xCE\xA2\xC8\xED\xD1\xC5\xBA\xDA\r\nnote_fontcolor=16711680\r\nnote_fontsize=9\r\n"
+              "taskhint_use=1\r\n\r\n"
+              "[last]\r\ny=2\r\n");
+}
+
+TEST_F(SettingsTest, UnwritableFileIsAClearError)
+{
+    const std::string unwritable = folder.file("missing/vkoset.trvi");
+    try {
+        write_settings(unwritable, Settings{});
+        FAIL() << "expected a failure";
+    } catch (const std::runtime_error& e) {
+        EXPECT_THAT(e.what(), testing::HasSubstr("Cannot write the file \"" + unwritable + "\""));
+    }
+}
+
+TEST(SettingsApplied, ClampsAndFlags)
+{
+    struct Case {
+        int form_blend;
+        int applied_blend;
+        int hours;
+        int interval_ms;
+    };
+    const Case cases[] = {
+        {255, 255, 2, 7200000},   {0, 30, 0, 3600000},     {29, 30, 1, 3600000},
+        {30, 30, 24, 86400000},   {999, 255, 25, 86400000}, {-5, 30, -3, 3600000},
+        {128, 128, 2147483647, 86400000},
+    };
+    for (const Case& c : cases) {
+        Settings settings;
+        settings.form_blend = c.form_blend;
+        settings.taskhint_time = c.hours;
+        EXPECT_EQ(applied_form_blend(settings), c.applied_blend) << c.form_blend;
+        EXPECT_EQ(taskhint_interval_ms(settings), c.interval_ms) << c.hours;
+    }
+    EXPECT_TRUE(flag_on("1"));
+    for (const char* off : {"0", "", "yes", " 1", "11", "true"})
+        EXPECT_FALSE(flag_on(off)) << off;
+}
+
+}  // namespace

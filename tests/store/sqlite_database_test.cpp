@@ -1,0 +1,218 @@
+#include "store/database_file.h"
+#include "store/sqlite_database.h"
+#include "store/statements.h"
+#include "store/transaction.h"
+#include "tests/store/temp_folder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using testing::HasSubstr;
+
+class SQLiteDatabaseTest : public testing::Test {
+protected:
+    SQLiteDatabaseTest() { open_or_create_database(db, path); }
+
+    int task_count(const std::string& key)
+    {
+        return db.run_query(statements::day_tasks, {key}).row_total();
+    }
+
+    // The text of the ESQLiteException that action raises.
+    template <typename Action>
+    std::string failure_of(Action action)
+    {
+        try {
+            action();
+        } catch (const ESQLiteException& e) {
+            return e.what();
+        }
+        ADD_FAILURE() << "no ESQLiteException";
+        return {};
+    }
+
+    TempFolder folder;
+    std::string path = folder.file(data_file_name);
+    TSQLiteDatabase db;
+};
+
+TEST_F(SQLiteDatabaseTest, OpenFailureTexts)
+{
+    const std::string missing = folder.file("no/such/folder.db");
+    EXPECT_EQ(failure_of([&] { db.open_database(missing); }),
+              "Failed to open database \"" + missing + "\" : unable to open database file");
+    EXPECT_FALSE(db.is_open());
+    EXPECT_EQ(failure_of([&] { db.run_statement(statements::delete_anniversaries); }), "Database is not open");
+}
+
+TEST_F(SQLiteDatabaseTest, FieldTextRules)
+{
+    db.run_statement("CREATE TABLE t (sNote, n, r, blank)");
+    db.run_statement("INSERT INTO t VALUES (?, 42, 2.5, NULL)", {"first"});
+    db.run_statement("INSERT INTO t VALUES (?, -7, 0.125, NULL)", {"second"});
+
+    TSQLiteTable table = db.run_query("SELECT * FROM t ORDER BY rowid");
+    EXPECT_EQ(table.row_total(), 2);
+    ASSERT_FALSE(table.at_end());
+    for (const char* name : {"sNote", "snote", "SNOTE", "SnOtE"})
+        EXPECT_EQ(table.field_text(name), "first") << name;
+    EXPECT_EQ(table.field_text("n"), "42");
+    EXPECT_EQ(table.field_text("r"), "2.5");
+    EXPECT_EQ(table.field_text("blank"), "");
+    EXPECT_EQ(failure_of([&] { table.field_text("sNotes"); }), "Field not found in dataset: sNotes");
+
+    table.next_row();
+    EXPECT_EQ(table.field_text("sNote"), "second");
+    EXPECT_EQ(table.field_text("n"), "-7");
+    EXPECT_EQ(table.field_text("r"), "0.125");
+    table.next_row();
+    EXPECT_TRUE(table.at_end());
+    table.next_row();  // stays at the end
+    EXPECT_TRUE(table.at_end());
+    EXPECT_EQ(failure_of([&] { table.field_text("sNote"); }), "Table is at End of File");
+
+    TSQLiteTable empty = db.run_query("SELECT * FROM t WHERE sNote = ?", {"none"});
+    EXPECT_EQ(empty.row_total(), 0);
+    EXPECT_TRUE(empty.at_end());
+    EXPECT_EQ(failure_of([&] { empty.field_text("sNote"); }), "Field sNote Not found. Empty dataset");
+}
+
+TEST_F(SQLiteDatabaseTest, AnyTextRoundTripsByteForByte)
+{
+    const std::string values[] = {
+        "",
+        "say \"hi\"",
+        "it's",
+        "a; b; c",
+        "'); DROP TABLE zor_schedule; --",
+        "[brackets] (and) {braces} %_ \\",
+        "line one\r\nline two\ttab",
+        "emoji 😀👍🏽 and 中文 and \xC3\xA9",
+        std::string(100000, 'x') + "end",
+        "?",
+    };
+    for (const std::string& value : values)
+        db.run_statement(statements::insert_task, {"20240101", value, value, value});
+
+    TSQLiteTable table = db.run_query(statements::day_tasks, {"20240101"});
+    ASSERT_EQ(table.row_total(), int(std::size(values)));
+    for (const std::string& value : values) {
+        SCOPED_TRACE(value.substr(0, 40));
+        EXPECT_EQ(table.field_text("lb"), value);
+        EXPECT_EQ(table.field_text("sState"), value);
+        EXPECT_EQ(table.field_text("sItem"), value);
+        table.next_row();
+    }
+    EXPECT_TRUE(db.table_exists("zor_schedule"));
+    // Empty text is stored as text, never as NULL.
+    EXPECT_EQ(db.run_query("SELECT typeof(sItem) AS t FROM zor_schedule ORDER BY ID").field_text("t"), "text");
+}
+
+TEST_F(SQLiteDatabaseTest, FailuresNameOperationStatementAndSQLitesMessage)
+{
+    const std::string compile = failure_of([&] { db.run_query("SELECT * FROM missing_table"); });
+    EXPECT_THAT(compile, HasSubstr("compile"));
+    EXPECT_THAT(compile, HasSubstr("\"SELECT * FROM missing_table\""));
+    EXPECT_THAT(compile, HasSubstr("error 1 (SQL logic error)"));
+    EXPECT_THAT(compile, HasSubstr("no such table: missing_table"));
+
+    const char insert[] = "INSERT INTO zor_config (ID, Name) VALUES (?, ?)";
+    db.run_statement(insert, {"7", "a"});
+    const std::string run = failure_of([&] { db.run_statement(insert, {"7", "b"}); });
+    EXPECT_THAT(run, HasSubstr("run"));
+    EXPECT_THAT(run, HasSubstr(insert));
+    EXPECT_THAT(run, HasSubstr("error 19 (constraint failed)"));
+    EXPECT_THAT(run, HasSubstr("UNIQUE constraint failed: zor_config.ID"));
+
+    EXPECT_THAT(failure_of([&] { db.run_statement(insert, {"8", "c", "one too many"}); }), HasSubstr("bind"));
+    // The statement that failed is ready for its next use.
+    db.run_statement(insert, {"8", "c"});
+    EXPECT_EQ(db.run_query("SELECT Name FROM zor_config WHERE ID = ?", {"8"}).field_text("Name"), "c");
+}
+
+TEST_F(SQLiteDatabaseTest, StatementsAreCompiledOnceAndOnlyTheFirstRuns)
+{
+    const std::size_t before = db.cached_statement_count();
+    for (const char* key : {"20240101", "20240102", "20240103"})
+        db.has_rows(statements::day_has_tasks, {key});
+    EXPECT_EQ(db.cached_statement_count(), before + 1);
+    failure_of([&] { db.run_query("SELECT nonsense FROM"); });
+    EXPECT_EQ(db.cached_statement_count(), before + 1);
+
+    db.run_statement("CREATE TABLE a (x); CREATE TABLE b (x)");
+    EXPECT_TRUE(db.table_exists("a"));
+    EXPECT_FALSE(db.table_exists("b"));
+}
+
+TEST_F(SQLiteDatabaseTest, TableExistsIgnoresCaseAndOnlyCountsTables)
+{
+    EXPECT_TRUE(db.table_exists("zor_note"));
+    EXPECT_TRUE(db.table_exists("ZOR_Note"));
+    EXPECT_FALSE(db.table_exists("note_date"));  // an index
+    EXPECT_FALSE(db.table_exists("zor_notes"));
+}
+
+TEST_F(SQLiteDatabaseTest, TransactionMarkAndSecondBegin)
+{
+    db.begin_transaction();
+    EXPECT_TRUE(db.in_transaction());
+    EXPECT_EQ(failure_of([&] { db.begin_transaction(); }), "Transaction already open");
+    db.run_statement(statements::insert_task, {"20240101", "A", "进行中", "kept"});
+    db.commit_transaction();
+    EXPECT_FALSE(db.in_transaction());
+
+    db.begin_transaction();
+    db.run_statement(statements::insert_task, {"20240101", "A", "进行中", "dropped"});
+    db.rollback_transaction();
+    EXPECT_FALSE(db.in_transaction());
+    EXPECT_EQ(task_count("20240101"), 1);
+}
+
+TEST_F(SQLiteDatabaseTest, FailedStatementEndsItsTransactionAndTheNextOneWorks)
+{
+    db.begin_transaction();
+    db.run_statement(statements::insert_task, {"20240101", "A", "进行中", "lost with the failure"});
+    failure_of([&] { db.run_statement("INSERT INTO zor_nothing VALUES (?)", {"x"}); });
+    EXPECT_FALSE(db.in_transaction());
+    EXPECT_EQ(task_count("20240101"), 0);
+
+    db.begin_transaction();
+    db.run_statement(statements::insert_task, {"20240101", "A", "进行中", "saved"});
+    db.commit_transaction();
+    EXPECT_EQ(task_count("20240101"), 1);
+}
+
+TEST_F(SQLiteDatabaseTest, GuardRollsBackUnlessCommitted)
+{
+    {
+        TransactionGuard transaction(db);
+        db.run_statement(statements::insert_task, {"20240101", "A", "进行中", "committed"});
+        transaction.commit();
+    }
+    try {
+        TransactionGuard transaction(db);
+        db.run_statement(statements::insert_task, {"20240101", "B", "进行中", "abandoned"});
+        throw std::runtime_error("the action stops");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_FALSE(db.in_transaction());
+    EXPECT_EQ(task_count("20240101"), 1);
+}
+
+TEST_F(SQLiteDatabaseTest, CloseRollsBackAnOpenTransaction)
+{
+    db.begin_transaction();
+    db.run_statement(statements::insert_task, {"20240101", "A", "进行中", "never committed"});
+    db.close_database();
+    EXPECT_FALSE(db.is_open());
+    EXPECT_FALSE(db.in_transaction());
+
+    db.open_database(path);
+    EXPECT_EQ(task_count("20240101"), 0);
+}
+
+}  // namespace
