@@ -16,6 +16,8 @@ inline constexpr std::string_view task_state_done = "已完成";
 bool is_blank(std::string_view text);
 // `text` without leading and trailing blanks and control characters.
 std::string_view trimmed(std::string_view text);
+// `text` without trailing blanks and control characters.
+std::string_view trimmed_right(std::string_view text);
 
 // A task as the task dialog edits it.
 struct PlanTask {

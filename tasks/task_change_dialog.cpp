@@ -1,0 +1,92 @@
+#include "tasks/task_change_dialog.h"
+
+#include "tasks/tool_dialog.h"
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextCharFormat>
+
+namespace {
+
+QDate qt_date(std::chrono::year_month_day date)
+{
+    return QDate(static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
+                 static_cast<int>(static_cast<unsigned>(date.day())));
+}
+
+std::chrono::year_month_day chrono_date(QDate date)
+{
+    return std::chrono::year_month_day {std::chrono::year {date.year()},
+                                        std::chrono::month {static_cast<unsigned>(date.month())},
+                                        std::chrono::day {static_cast<unsigned>(date.day())}};
+}
+
+QCheckBox* add_check(QWidget& parent, const char* name, const QString& caption, QRect place)
+{
+    auto* check = new QCheckBox(caption, &parent);
+    check->setObjectName(name);
+    check->setGeometry(place);
+    check->setChecked(true);
+    return check;
+}
+
+QPushButton* add_button(QWidget& parent, const char* name, const QString& caption, QRect place)
+{
+    auto* button = new QPushButton(caption, &parent);
+    button->setObjectName(name);
+    button->setGeometry(place);
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+Tfrm_taskchange::Tfrm_taskchange(std::chrono::year_month_day today, QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName("frm_taskchange");
+    make_tool_dialog(*this, 265, 191);
+    setWindowTitle("计划变更");
+
+    auto* label = new QLabel("将当前任务变更到如下日期：", this);
+    label->setObjectName("Label1");
+    label->move(24, 16);
+    label->adjustSize();
+
+    date_ = new QDateEdit(this);
+    date_->setObjectName("RzDateTimePicker1");
+    date_->setGeometry(24, 47, 156, 25);
+    date_->setDisplayFormat("yyyy-MM-dd");
+    date_->setCalendarPopup(true);
+    date_->setDate(qt_date(today));
+    QTextCharFormat today_mark;
+    today_mark.setFontWeight(QFont::Bold);
+    today_mark.setForeground(Qt::red);
+    date_->calendarWidget()->setDateTextFormat(qt_date(today), today_mark);
+
+    cb_del_ = add_check(*this, "cb_del", "删除原任务", {24, 83, 97, 17});
+    cb_changebz_ = add_check(*this, "cb_changebz", "设置变更标识", {24, 110, 97, 17});
+
+    connect(add_button(*this, "Button1", "确定", {96, 152, 75, 25}), &QPushButton::clicked,
+            this, &QDialog::accept);
+    connect(add_button(*this, "Button2", "取消", {178, 152, 75, 25}), &QPushButton::clicked,
+            this, &QDialog::reject);
+}
+
+std::optional<TaskChangeResult> Tfrm_taskchange::result() const
+{
+    if (QDialog::result() != Accepted)
+        return std::nullopt;
+    return TaskChangeResult {chrono_date(date_->date()), cb_del_->isChecked(),
+                             cb_changebz_->isChecked()};
+}
+
+std::optional<TaskChangeResult> show_taskchange(QWidget* parent, std::chrono::year_month_day today)
+{
+    Tfrm_taskchange dialog(today, parent);
+    dialog.exec();
+    return dialog.result();
+}

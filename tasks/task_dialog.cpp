@@ -1,0 +1,132 @@
+#include "tasks/task_dialog.h"
+
+#include "tasks/tool_dialog.h"
+
+#include <QButtonGroup>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextBlock>
+
+namespace {
+
+// A group of choices laid out in columns, filled column by column, with the
+// choice `id` for the item's position.
+QButtonGroup* add_choices(QGroupBox& box, const QStringList& items, int columns)
+{
+    auto* group = new QButtonGroup(&box);
+    const int per_column = (static_cast<int>(items.size()) + columns - 1) / columns;
+    const int caption = QFontMetrics(box.font()).height();
+    const int room = box.height() - caption - 5;
+    const int width = (box.width() - 10) / columns;
+    const int height = room / per_column;
+    const int top = caption + 1 + (room % per_column) / 2;
+    for (int i = 0; i < items.size(); ++i) {
+        auto* choice = new QRadioButton(items[i], &box);
+        choice->setGeometry(8 + i / per_column * width, top + i % per_column * height, width, height);
+        group->addButton(choice, i);
+    }
+    group->button(0)->setChecked(true);
+    return group;
+}
+
+QPushButton* add_button(QWidget& parent, const char* name, const QString& caption, QRect place)
+{
+    auto* button = new QPushButton(caption, &parent);
+    button->setObjectName(name);
+    button->setGeometry(place);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QString qt_text(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+Tfrm_plan::Tfrm_plan(std::optional<PlanTask> task, QWidget* parent)
+    : QDialog(parent), opened_with_(std::move(task))
+{
+    setObjectName("frm_plan");
+    make_tool_dialog(*this, 325, 315);
+    setWindowTitle(opened_with_ ? "编辑任务" : "新建任务");
+
+    auto* state_box = new QGroupBox("状态", this);
+    state_box->setObjectName("RadioGroup2");
+    state_box->setGeometry(19, 6, 290, 47);
+    state_group_ = add_choices(*state_box, {"进行中", "已完成"}, 2);
+
+    auto* category_box = new QGroupBox("类别", this);
+    category_box->setObjectName("RadioGroup1");
+    category_box->setGeometry(19, 61, 290, 65);
+    category_group_ = add_choices(*category_box, {"重要，急", "重要，不急", "不重要，急", "不重要，不急"}, 2);
+
+    auto* label = new QLabel("内容：", this);
+    label->setObjectName("Label4");
+    label->move(26, 134);
+    label->adjustSize();
+
+    memo_ = new QPlainTextEdit(this);
+    memo_->setObjectName("Memo1");
+    memo_->setGeometry(23, 157, 282, 108);
+    QPalette white = memo_->palette();
+    white.setColor(QPalette::Base, Qt::white);
+    memo_->setPalette(white);
+
+    connect(add_button(*this, "Button1", "确定(&S)", {148, 277, 75, 25}), &QPushButton::clicked,
+            this, &Tfrm_plan::Button1Click);
+    connect(add_button(*this, "Button2", "取消", {230, 277, 75, 25}), &QPushButton::clicked,
+            this, &Tfrm_plan::Button2Click);
+
+    if (opened_with_) {
+        if (auto* choice = state_group_->button(opened_with_->state))
+            choice->setChecked(true);
+        if (auto* choice = category_group_->button(opened_with_->category))
+            choice->setChecked(true);
+        memo_->setPlainText(qt_text(trimmed_right(opened_with_->text)));
+    }
+    memo_->setFocus();
+}
+
+void Tfrm_plan::Button1Click()
+{
+    // Every line break goes, hard or soft: the task is one line of text.
+    QString joined;
+    for (QTextBlock block = memo_->document()->begin(); block.isValid(); block = block.next())
+        joined += block.text().remove(QChar::LineSeparator);
+    const std::string text = joined.toStdString();
+    if (is_blank(text)) {
+        QMessageBox refusal(QMessageBox::Information, QString(), "计划安排不能为空！",
+                            QMessageBox::Ok, this);
+        refusal.exec();
+        memo_->setFocus();
+        return;
+    }
+    result_ = PlanTask {category_group_->checkedId(), state_group_->checkedId(), text};
+    done(Accepted);
+}
+
+void Tfrm_plan::Button2Click()
+{
+    result_.reset();
+    done(Rejected);
+}
+
+void Tfrm_plan::reject()
+{
+    result_ = opened_with_;
+    done(Rejected);
+}
+
+std::optional<PlanTask> show_plan(QWidget* parent, std::optional<PlanTask> task)
+{
+    Tfrm_plan dialog(std::move(task), parent);
+    dialog.exec();
+    return dialog.result_task();
+}
