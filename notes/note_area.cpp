@@ -1,0 +1,32 @@
+#include "notes/note_area.h"
+
+#include <QMouseEvent>
+
+NoteArea::NoteArea(QWidget* parent)
+    : QPlainTextEdit(parent)
+{
+    setObjectName(QStringLiteral("Memo_note"));
+    setReadOnly(true);
+    setFrameShape(QFrame::NoFrame);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setToolTip(QStringLiteral("双击编辑"));
+
+    // The user's note font settings are for the editor only; this look is fixed.
+    QFont f = font();
+    f.setFamilies({QStringLiteral("微软雅黑"), QStringLiteral("WenQuanYi Micro Hei"),
+                   QStringLiteral("Noto Sans CJK SC")});
+    f.setPointSize(9);
+    setFont(f);
+
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, QColor(255, 255, 202));
+    pal.setColor(QPalette::Text, QColor(0, 64, 128));
+    setPalette(pal);
+}
+
+void NoteArea::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QPlainTextEdit::mouseDoubleClickEvent(event);
+    emit double_clicked();
+}
