@@ -8,6 +8,7 @@
 #include "calendar/calendar.h"
 #include "notes/note_store.h"
 #include "store/day_key.h"
+#include "store/transaction.h"
 #include "tasks/task_store.h"
 
 using namespace std::chrono;
@@ -145,6 +146,18 @@ MonthModel month_model(year_month_day date, const DayMarkLookup& has_tasks, cons
 
 MonthModel month_model(year_month_day date, TSQLiteDatabase& database)
 {
+    // The month's look-ups share one read transaction: on their own, each of the
+    // up to 62 queries would take and drop the file lock and re-check the journal,
+    // which costs more than the queries. Ending it by rollback releases the lock
+    // whatever happened. When it cannot begin, the look-ups run on their own and
+    // fail (or not) as they would anyway.
+    std::optional<TransactionGuard> read_transaction;
+    if (!database.in_transaction()) {
+        try {
+            read_transaction.emplace(database);
+        } catch (const ESQLiteException&) {
+        }
+    }
     return month_model(
         date, [&database](const std::string& key) { return day_has_tasks(database, key); },
         [&database](const std::string& key) { return day_has_note(database, key); });

@@ -1,0 +1,335 @@
+#include "app/month_view.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "app/arrow_button.h"
+
+namespace {
+
+constexpr QColor green(0, 128, 0);
+constexpr QColor fuchsia(255, 0, 255);
+constexpr QColor red(255, 0, 0);
+constexpr QColor black(0, 0, 0);
+
+// A filled rectangle with a one-pixel outline: the marks and the selection box.
+class ShapeBox : public QWidget {
+public:
+    ShapeBox(QColor fill, QColor outline, QWidget* parent) : QWidget(parent), fill_(fill), outline_(outline)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), outline_);
+        painter.fillRect(rect().adjusted(1, 1, -1, -1), fill_);
+    }
+
+private:
+    QColor fill_;
+    QColor outline_;
+};
+
+// A face asked for by name, with the CJK faces of a Linux desktop behind it.
+QFont cjk_font(const QString& face, int pixel_size, bool bold = false)
+{
+    QFont font;
+    font.setFamilies({face, QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC")});
+    font.setPixelSize(pixel_size);
+    font.setBold(bold);
+    return font;
+}
+
+QFont heiti_font()
+{
+    return cjk_font(QStringLiteral("黑体"), 16, true);
+}
+
+QFont yahei_font()
+{
+    return cjk_font(QStringLiteral("微软雅黑"), 12);
+}
+
+// The day numbers: a black face, with a heavy sans face where it is missing.
+QFont day_number_font()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Arial Black"), QStringLiteral("DejaVu Sans")});
+    font.setPointSize(11);
+    font.setWeight(QFont::Black);
+    return font;
+}
+
+void set_text_colour(QLabel* label, QColor colour)
+{
+    if (label->palette().color(QPalette::WindowText) == colour)
+        return;
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+QColor to_qcolor(Rgb rgb)
+{
+    return QColor(rgb.r, rgb.g, rgb.b);
+}
+
+// A transparent label with its name, place, font and colour.
+QLabel* make_label(QWidget* parent, const char* name, const QString& text, QRect geometry, const QFont& font,
+                   QColor colour)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(font);
+    set_text_colour(label, colour);
+    if (geometry.size().isEmpty()) {
+        label->move(geometry.topLeft());
+        label->adjustSize();
+    } else {
+        label->setGeometry(geometry);
+        label->setAlignment(Qt::AlignCenter);
+    }
+    return label;
+}
+
+// Size of a label without a fixed width: just its text.
+QRect at(int left, int top)
+{
+    return QRect(left, top, 0, 0);
+}
+
+bool left_click_inside(QWidget* widget, QEvent* event)
+{
+    if (event->type() != QEvent::MouseButtonRelease)
+        return false;
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    return mouse->button() == Qt::LeftButton && widget->rect().contains(mouse->position().toPoint());
+}
+
+}  // namespace
+
+MonthView::MonthView(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("month_view"));
+    setFixedSize(322, 254);
+    build_menus();
+    build_header();
+    build_weekdays();
+
+    auto* rule = new QFrame(this);
+    rule->setObjectName(QStringLiteral("month_rule"));
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Sunken);
+    rule->setGeometry(9, 55, 297, 2);
+
+    // Created before the cells so that it lies beneath them.
+    selection_box_ = new ShapeBox(QColor(192, 192, 192), QColor(128, 128, 128), this);
+    selection_box_->setObjectName(QStringLiteral("selection_box"));
+    selection_box_->setGeometry(13, 57, 38, 34);
+
+    build_daycells();
+}
+
+void MonthView::build_menus()
+{
+    MenuMonth_ = new QMenu(this);
+    MenuMonth_->setObjectName(QStringLiteral("MenuMonth"));
+    for (int month = 1; month <= 12; ++month) {
+        QAction* item = MenuMonth_->addAction(QString::number(month) + QStringLiteral("月"));
+        item->setObjectName(QStringLiteral("MenuMonth_%1").arg(month));
+        item->setData(month);
+        connect(item, &QAction::triggered, this, [this, month] { emit month_chosen(month); });
+    }
+
+    // Fifteen groups of ten years, captioned with the decade before: 1901-2050.
+    MenuYear_ = new QMenu(this);
+    MenuYear_->setObjectName(QStringLiteral("MenuYear"));
+    for (int group = 1901; group <= 2041; group += 10) {
+        QMenu* decade = MenuYear_->addMenu(QString::number(group - 1));
+        decade->setObjectName(QStringLiteral("MenuYear_group_%1").arg(group - 1));
+        for (int year = group; year < group + 10; ++year) {
+            QAction* item = decade->addAction(QString::number(year));
+            item->setObjectName(QStringLiteral("MenuYear_%1").arg(year));
+            item->setData(year);
+            connect(item, &QAction::triggered, this, [this, year] { emit year_chosen(year); });
+        }
+    }
+}
+
+void MonthView::build_header()
+{
+    sb_date_left_ = new ArrowButton(ArrowButton::Direction::left, this);
+    sb_date_left_->setObjectName(QStringLiteral("sb_date_left"));
+    sb_date_left_->setGeometry(6, 5, 23, 22);
+    connect(sb_date_left_, &QToolButton::clicked, this, &MonthView::previous_month_clicked);
+
+    label_year_ = make_label(this, "label_year", QString(), QRect(32, 8, 36, 16), heiti_font(), green);
+    label_year_->setCursor(Qt::PointingHandCursor);
+    label_year_->setToolTip(QStringLiteral("鼠标右键将弹出年份选择菜单"));
+    QLabel* Label19 = make_label(this, "Label19", QStringLiteral("年"), at(71, 8), heiti_font(), green);
+
+    Label_month_ = make_label(this, "Label_month", QString(), QRect(94, 8, 18, 16), heiti_font(), green);
+    Label_month_->setCursor(Qt::PointingHandCursor);
+    Label_month_->setToolTip(QStringLiteral("鼠标右键将弹出月份选择菜单"));
+    QLabel* Label18 = make_label(this, "Label18", QStringLiteral("月"), at(114, 7), heiti_font(), green);
+
+    // The right button on the year and month texts opens their menus.
+    const auto attach_menu = [this](QLabel* label, QMenu* menu) {
+        label->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(label, &QWidget::customContextMenuRequested, menu,
+                [label, menu](const QPoint& pos) { menu->popup(label->mapToGlobal(pos)); });
+    };
+    attach_menu(label_year_, MenuYear_);
+    attach_menu(Label19, MenuYear_);
+    attach_menu(Label_month_, MenuMonth_);
+    attach_menu(Label18, MenuMonth_);
+
+    sb_date_right_ = new ArrowButton(ArrowButton::Direction::right, this);
+    sb_date_right_->setObjectName(QStringLiteral("sb_date_right"));
+    sb_date_right_->setGeometry(132, 5, 23, 22);
+    connect(sb_date_right_, &QToolButton::clicked, this, &MonthView::next_month_clicked);
+
+    Label_china_ = make_label(this, "Label_china", QString(), at(168, 12), yahei_font(), fuchsia);
+    Label_star_ = make_label(this, "Label_star", QString(), at(210, 12), yahei_font(), fuchsia);
+
+    QFont underlined = yahei_font();
+    underlined.setUnderline(true);
+    lb_today_ = make_label(this, "lb_today", QStringLiteral("转到今天"), QRect(258, 12, 48, 17), underlined, green);
+    lb_today_->setCursor(Qt::PointingHandCursor);
+    lb_today_->installEventFilter(this);
+}
+
+void MonthView::build_weekdays()
+{
+    static const char* const names[7] = {"星期日", "星期一", "星期二", "星期三", "星期四", "星期五", "星期六"};
+    for (int column = 0; column < 7; ++column) {
+        const QColor colour = column == 0 || column == 6 ? red : black;
+        const QByteArray name = "weekday_label_" + QByteArray::number(column);
+        make_label(this, name.constData(), QString::fromUtf8(names[column]), QRect(19 + 40 * column, 37, 36, 17),
+                   yahei_font(), colour);
+    }
+}
+
+void MonthView::build_daycells()
+{
+    if (cells_built_)
+        return;
+    cells_built_ = true;
+
+    const QFont day_font = day_number_font();
+    const QFont lunar_font = yahei_font();
+    for (int n = 1; n <= day_cell_count; ++n) {
+        const int row = (n - 1) / 7;
+        const int column = (n - 1) % 7;
+        const QRect day_rect(14 + 42 * column, 56 + 32 * row, 36, 18);
+
+        // Creation order is stacking order: marks beneath, labels above.
+        auto* task = new ShapeBox(QColor(0, 255, 0), green, this);
+        task->setObjectName(QStringLiteral("task_mark_%1").arg(n));
+        task->setGeometry(day_rect.left() + 2, day_rect.top() + 4, 6, 6);
+        task->hide();
+
+        auto* note = new ShapeBox(QColor(166, 202, 240), QColor(0, 0, 255), this);
+        note->setObjectName(QStringLiteral("note_mark_%1").arg(n));
+        note->setGeometry(day_rect.left() + 2, day_rect.top() + 11, 6, 6);
+        note->hide();
+
+        auto* day = new QLabel(this);
+        day->setObjectName(QStringLiteral("day_label_%1").arg(n));
+        day->setGeometry(day_rect);
+        day->setAlignment(Qt::AlignCenter);
+        day->setFont(day_font);
+        day->installEventFilter(this);
+        day->hide();
+
+        auto* lunar = new QLabel(this);
+        lunar->setObjectName(QStringLiteral("lunar_label_%1").arg(n));
+        lunar->setGeometry(13 + 42 * column, 74 + 32 * row, 36, 14);
+        lunar->setAlignment(Qt::AlignCenter);
+        lunar->setFont(lunar_font);
+        lunar->installEventFilter(this);
+        lunar->hide();
+
+        task_marks_[n - 1] = task;
+        note_marks_[n - 1] = note;
+        day_labels_[n - 1] = day;
+        lunar_labels_[n - 1] = lunar;
+    }
+}
+
+void MonthView::show_month(const MonthModel& model)
+{
+    label_year_->setText(QString::fromStdString(model.year_text));
+    Label_month_->setText(QString::fromStdString(model.month_text));
+    Label_china_->setText(QString::fromStdString(model.china_text));
+    Label_china_->adjustSize();
+    if (model.star_text) {
+        Label_star_->setText(QString::fromStdString(*model.star_text));
+        Label_star_->adjustSize();
+    }
+
+    for (int n = 1; n <= day_cell_count; ++n) {
+        const DayCell& cell = model.cell(n);
+        QLabel* day = day_labels_[n - 1];
+        QLabel* lunar = lunar_labels_[n - 1];
+        if (cell.day > 0) {
+            day->setProperty("tag", cell.day);
+            lunar->setProperty("tag", cell.day);
+        }
+        day->setText(QString::fromStdString(cell.day_text));
+        lunar->setText(QString::fromStdString(cell.lunar_text));
+        set_text_colour(day, to_qcolor(cell.day_colour));
+        set_text_colour(lunar, to_qcolor(cell.lunar_colour));
+        task_marks_[n - 1]->setVisible(cell.task_mark);
+        note_marks_[n - 1]->setVisible(cell.note_mark);
+        day->setVisible(cell.used);
+        lunar->setVisible(cell.used);
+    }
+
+    if (model.selected_cell > 0) {
+        const QRect day_rect = day_labels_[model.selected_cell - 1]->geometry();
+        selection_box_->move(day_rect.left() - 1, day_rect.top() + 1);
+    }
+}
+
+QString MonthView::year_text() const
+{
+    return label_year_->text();
+}
+
+QString MonthView::month_text() const
+{
+    return Label_month_->text();
+}
+
+bool MonthView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == lb_today_) {
+        if (left_click_inside(lb_today_, event))
+            emit today_clicked();
+        return false;
+    }
+    auto* label = qobject_cast<QLabel*>(watched);
+    if (!label || !label->property("tag").isValid())
+        return QWidget::eventFilter(watched, event);
+
+    const int day = label->property("tag").toInt();
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        emit day_pressed(day);
+        return true;
+    case QEvent::MouseButtonRelease:
+        if (left_click_inside(label, event))
+            emit day_clicked(day);
+        return true;
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
+}

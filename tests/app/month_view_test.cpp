@@ -1,0 +1,264 @@
+#include "app/month_view.h"
+
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+using namespace std::chrono;
+
+namespace {
+
+bool never(const std::string&)
+{
+    return false;
+}
+
+}  // namespace
+
+class MonthViewTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void header_controls_data();
+    void header_controls();
+    void shows_the_used_cells_and_frames_the_day();
+    void refill_hides_what_the_new_month_does_not_use();
+    void failed_fill_leaves_the_box_in_place();
+    void mouse_down_and_click_report_the_day();
+    void header_actions_emit_their_signals();
+    void month_menu();
+    void year_menu();
+    void header_labels_open_their_menus_on_the_right_button();
+
+private:
+    MonthView* view_ = nullptr;
+};
+
+void MonthViewTest::init()
+{
+    view_ = new MonthView;
+    view_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view_));
+}
+
+void MonthViewTest::cleanup()
+{
+    delete view_;
+    view_ = nullptr;
+}
+
+void MonthViewTest::header_controls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("sb_date_left") << "sb_date_left" << QRect(6, 5, 23, 22) << "";
+    QTest::newRow("label_year") << "label_year" << QRect(32, 8, 36, 16) << "";
+    QTest::newRow("Label_month") << "Label_month" << QRect(94, 8, 18, 16) << "";
+    QTest::newRow("sb_date_right") << "sb_date_right" << QRect(132, 5, 23, 22) << "";
+    QTest::newRow("lb_today") << "lb_today" << QRect(258, 12, 48, 17) << "转到今天";
+    QTest::newRow("Label19") << "Label19" << QRect(71, 8, -1, -1) << "年";
+    QTest::newRow("Label18") << "Label18" << QRect(114, 7, -1, -1) << "月";
+    QTest::newRow("Label_china") << "Label_china" << QRect(168, 12, -1, -1) << "";
+    QTest::newRow("Label_star") << "Label_star" << QRect(210, 12, -1, -1) << "";
+    QTest::newRow("weekday_label_0") << "weekday_label_0" << QRect(19, 37, 36, 17) << "星期日";
+    QTest::newRow("weekday_label_6") << "weekday_label_6" << QRect(259, 37, 36, 17) << "星期六";
+    QTest::newRow("month_rule") << "month_rule" << QRect(9, 55, 297, 2) << "";
+}
+
+void MonthViewTest::header_controls()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+
+    QCOMPARE(view_->size(), QSize(322, 254));
+    auto* control = view_->findChild<QWidget*>(name);
+    QVERIFY(control);
+    if (geometry.width() > 0)
+        QCOMPARE(control->geometry(), geometry);
+    else
+        QCOMPARE(control->pos(), geometry.topLeft());
+    if (!text.isEmpty())
+        QCOMPARE(qobject_cast<QLabel*>(control)->text(), text);
+}
+
+void MonthViewTest::shows_the_used_cells_and_frames_the_day()
+{
+    // March 2025 begins on a Saturday: days 1 to 31 in cells 7 to 37.
+    const auto has_tasks = [](const std::string& key) { return key == "20250305"; };
+    const auto has_note = [](const std::string& key) { return key == "20250305" || key == "20250306"; };
+    view_->show_month(month_model(2025y / 3 / 15, has_tasks, has_note));
+
+    for (int n = 1; n <= day_cell_count; ++n) {
+        QCOMPARE(view_->day_label(n)->isVisible(), n >= 7);
+        QCOMPARE(view_->lunar_label(n)->isVisible(), n >= 7);
+    }
+    QLabel* first = view_->findChild<QLabel*>("day_label_7");
+    QCOMPARE(first, view_->day_label(7));
+    QCOMPARE(first->text(), QString("1"));
+    QCOMPARE(first->property("tag").toInt(), 1);
+    QCOMPARE(view_->lunar_label(37)->property("tag").toInt(), 31);
+    QCOMPARE(view_->day_label(36)->geometry(), QRect(14, 216, 36, 18));
+    QCOMPARE(view_->lunar_label(36)->geometry(), QRect(13, 234, 36, 14));
+
+    QVERIFY(view_->task_mark(11)->isVisible());
+    QVERIFY(view_->note_mark(11)->isVisible());
+    QVERIFY(!view_->task_mark(12)->isVisible());
+    QVERIFY(view_->note_mark(12)->isVisible());
+    QCOMPARE(view_->task_mark(11)->geometry(), QRect(142, 92, 6, 6));
+    QCOMPARE(view_->note_mark(11)->geometry(), QRect(142, 99, 6, 6));
+
+    // The 15th is in cell 21 (row 2, column 6); the box frames its day label.
+    const QRect day = view_->day_label(21)->geometry();
+    QCOMPARE(view_->selection_box()->geometry(), QRect(day.left() - 1, day.top() + 1, 38, 34));
+    QCOMPARE(view_->day_label(21)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QCOMPARE(view_->year_text(), QString("2025"));
+    QCOMPARE(view_->month_text(), QString("3"));
+    QCOMPARE(view_->findChild<QLabel*>("Label_china")->text(), QString("乙巳蛇"));
+    QCOMPARE(view_->findChild<QLabel*>("Label_star")->text(), QString("双鱼座"));
+}
+
+void MonthViewTest::refill_hides_what_the_new_month_does_not_use()
+{
+    view_->show_month(month_model(2025y / 3 / 31, [](const std::string&) { return true; }, never));
+    QVERIFY(view_->task_mark(37)->isVisible());
+
+    // February 2015 begins on a Sunday and fills cells 1 to 28.
+    view_->show_month(month_model(2015y / 2 / 1, never, never));
+    for (int n = 1; n <= day_cell_count; ++n) {
+        QCOMPARE(view_->day_label(n)->isVisible(), n <= 28);
+        QVERIFY(!view_->task_mark(n)->isVisible());
+    }
+    QCOMPARE(view_->selection_box()->pos(), QPoint(13, 57));
+}
+
+void MonthViewTest::failed_fill_leaves_the_box_in_place()
+{
+    view_->show_month(month_model(2024y / 5 / 3, never, never));
+    const QPoint box = view_->selection_box()->pos();
+    const QString star = view_->findChild<QLabel*>("Label_star")->text();
+
+    const auto failing = [](const std::string& key) -> bool {
+        if (key == "20240510")
+            throw std::runtime_error("database is locked");
+        return false;
+    };
+    view_->show_month(month_model(2024y / 5 / 20, never, failing));
+    QVERIFY(view_->day_label(12)->isVisible());  // the 9th
+    QVERIFY(!view_->day_label(13)->isVisible());
+    QCOMPARE(view_->selection_box()->pos(), box);
+    QCOMPARE(view_->findChild<QLabel*>("Label_star")->text(), star);
+}
+
+void MonthViewTest::mouse_down_and_click_report_the_day()
+{
+    view_->show_month(month_model(2025y / 3 / 15, never, never));
+    QSignalSpy pressed(view_, &MonthView::day_pressed);
+    QSignalSpy clicked(view_, &MonthView::day_clicked);
+
+    QTest::mousePress(view_->day_label(27), Qt::RightButton);  // the 21st
+    QTest::mouseRelease(view_->day_label(27), Qt::RightButton);
+    QCOMPARE(pressed.count(), 1);
+    QCOMPARE(pressed.at(0).at(0).toInt(), 21);
+    QCOMPARE(clicked.count(), 0);
+
+    QTest::mouseClick(view_->lunar_label(8), Qt::LeftButton);  // the 2nd
+    QCOMPARE(pressed.count(), 2);
+    QCOMPARE(pressed.at(1).at(0).toInt(), 2);
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(clicked.at(0).at(0).toInt(), 2);
+}
+
+void MonthViewTest::header_actions_emit_their_signals()
+{
+    QSignalSpy previous(view_, &MonthView::previous_month_clicked);
+    QSignalSpy next(view_, &MonthView::next_month_clicked);
+    QSignalSpy today(view_, &MonthView::today_clicked);
+
+    QTest::mouseClick(view_->findChild<QToolButton*>("sb_date_left"), Qt::LeftButton);
+    QTest::mouseClick(view_->findChild<QToolButton*>("sb_date_right"), Qt::LeftButton);
+    QTest::mouseClick(view_->findChild<QLabel*>("lb_today"), Qt::LeftButton);
+    QTest::mouseClick(view_->findChild<QLabel*>("lb_today"), Qt::RightButton);
+    QCOMPARE(previous.count(), 1);
+    QCOMPARE(next.count(), 1);
+    QCOMPARE(today.count(), 1);
+
+    // The arrows are painted by the buttons themselves.
+    const QImage arrow = view_->findChild<QToolButton*>("sb_date_left")->grab().toImage();
+    int green = 0;
+    for (int y = 0; y < arrow.height(); ++y)
+        for (int x = 0; x < arrow.width(); ++x)
+            green += arrow.pixelColor(x, y) == QColor(0, 128, 0);
+    QVERIFY(green > 10);
+}
+
+void MonthViewTest::month_menu()
+{
+    auto* menu = view_->findChild<QMenu*>("MenuMonth");
+    QVERIFY(menu);
+    QCOMPARE(menu->actions().size(), 12);
+    for (int month = 1; month <= 12; ++month) {
+        QAction* item = menu->actions().at(month - 1);
+        QCOMPARE(item->objectName(), QString("MenuMonth_%1").arg(month));
+        QCOMPARE(item->text(), QString("%1月").arg(month));
+        QCOMPARE(item->data().toInt(), month);
+    }
+    QSignalSpy chosen(view_, &MonthView::month_chosen);
+    menu->actions().at(2)->trigger();
+    QCOMPARE(chosen.count(), 1);
+    QCOMPARE(chosen.at(0).at(0).toInt(), 3);
+}
+
+void MonthViewTest::year_menu()
+{
+    auto* menu = view_->findChild<QMenu*>("MenuYear");
+    QVERIFY(menu);
+    const QList<QAction*> groups = menu->actions();
+    QCOMPARE(groups.size(), 15);
+    int expected_year = 1901;
+    for (int g = 0; g < 15; ++g) {
+        QCOMPARE(groups[g]->text(), QString::number(1900 + 10 * g));
+        const QList<QAction*> years = groups[g]->menu()->actions();
+        QCOMPARE(years.size(), 10);
+        for (QAction* year : years) {
+            QCOMPARE(year->text(), QString::number(expected_year));
+            QCOMPARE(year->data().toInt(), expected_year);
+            ++expected_year;
+        }
+    }
+    QCOMPARE(expected_year, 2051);
+
+    QSignalSpy chosen(view_, &MonthView::year_chosen);
+    groups.last()->menu()->actions().last()->trigger();
+    QCOMPARE(chosen.count(), 1);
+    QCOMPARE(chosen.at(0).at(0).toInt(), 2050);
+}
+
+void MonthViewTest::header_labels_open_their_menus_on_the_right_button()
+{
+    const struct {
+        const char* label;
+        const char* menu;
+    } cases[] = {{"label_year", "MenuYear"}, {"Label19", "MenuYear"}, {"Label_month", "MenuMonth"},
+                 {"Label18", "MenuMonth"}};
+    for (const auto& c : cases) {
+        auto* label = view_->findChild<QLabel*>(c.label);
+        auto* menu = view_->findChild<QMenu*>(c.menu);
+        QTest::mouseClick(label, Qt::LeftButton);
+        QVERIFY2(!menu->isVisible(), c.label);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), label->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(label, &event);
+        QVERIFY2(menu->isVisible(), c.label);
+        menu->hide();
+    }
+}
+
+QTEST_MAIN(MonthViewTest)
+#include "month_view_test.moc"
