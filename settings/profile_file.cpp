@@ -143,7 +143,9 @@ void ProfileFile::write(std::string_view section, std::string_view key, std::str
         lines_.insert(lines_.begin() + std::ptrdiff_t(*insert_at), new_line);
         return;
     }
-    lines_.push_back("[" + std::string(section) + "]");
+    std::string header;
+    header.append("[").append(section).append("]");
+    lines_.push_back(std::move(header));
     lines_.push_back(new_line);
 }
 

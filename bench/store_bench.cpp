@@ -1,0 +1,157 @@
+// Day look-ups of the month view (does a day have tasks, does it have a note)
+// through our layer and through raw prepared SQLite statements, on one data file
+// of 100,000 tasks and 20,000 notes spread over 1901-2050.
+
+#include "notes/note_store.h"
+#include "store/database_file.h"
+#include "store/day_key.h"
+#include "store/statements.h"
+#include "store/transaction.h"
+#include "tasks/task_store.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono;
+
+constexpr int task_count = 100000;
+constexpr int note_count = 20000;
+constexpr int shown_days = 31;  // one month of the grid; two look-ups per day
+constexpr int month_count = 256;
+
+// The data file and the day keys of the months to show, built once per run.
+class Fixture {
+public:
+    Fixture()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "kelvara-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            throw std::runtime_error("cannot create a temporary folder");
+        folder_ = pattern;
+        path_ = (folder_ / data_file_name).string();
+
+        const sys_days first{1901y / January / 1d};
+        const int span = int((sys_days{2050y / December / 31d} - first).count()) + 1;
+        std::mt19937 random(20240101);
+        std::uniform_int_distribution<int> any_day(0, span - 1);
+        auto random_key = [&] { return day_key(year_month_day{first + days{any_day(random)}}); };
+
+        TSQLiteDatabase db;
+        open_or_create_database(db, path_);
+        TransactionGuard transaction(db);
+        for (int i = 0; i < task_count; ++i)
+            db.run_statement(statements::insert_task, {random_key(), "A", "进行中", "一项任务"});
+        for (int i = 0; i < note_count; ++i)
+            db.run_statement(statements::insert_note, {random_key(), "一条便笺"});
+        transaction.commit();
+
+        std::uniform_int_distribution<int> any_start(0, span - shown_days);
+        for (int m = 0; m < month_count; ++m) {
+            const sys_days start = first + days{any_start(random)};
+            for (int d = 0; d < shown_days; ++d)
+                keys_.push_back(day_key(year_month_day{start + days{d}}));
+        }
+    }
+    ~Fixture()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+    const std::string& path() const { return path_; }
+    const std::vector<std::string>& keys() const { return keys_; }
+
+private:
+    std::filesystem::path folder_;
+    std::string path_;
+    std::vector<std::string> keys_;
+};
+
+const Fixture& fixture()
+{
+    static const Fixture instance;
+    return instance;
+}
+
+void BM_day_lookups_layer(benchmark::State& state)
+{
+    const Fixture& data = fixture();
+    TSQLiteDatabase db;
+    db.open_database(data.path());
+    std::size_t next = 0;
+    int marks = 0;
+    for (auto _ : state) {
+        for (int d = 0; d < shown_days; ++d, ++next) {
+            const std::string& key = data.keys()[next % data.keys().size()];
+            marks += day_has_tasks(db, key);
+            marks += day_has_note(db, key);
+        }
+    }
+    benchmark::DoNotOptimize(marks);
+    state.SetItemsProcessed(state.iterations() * shown_days * 2);
+    state.SetLabel("one month: 62 look-ups");
+}
+BENCHMARK(BM_day_lookups_layer);
+
+void BM_day_lookups_raw_sqlite(benchmark::State& state)
+{
+    const Fixture& data = fixture();
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(data.path().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        state.SkipWithError("cannot open the data file");
+        sqlite3_close(db);
+        return;
+    }
+    sqlite3_stmt* tasks = nullptr;
+    sqlite3_stmt* notes = nullptr;
+    sqlite3_prepare_v3(db, statements::day_has_tasks, -1, SQLITE_PREPARE_PERSISTENT, &tasks, nullptr);
+    sqlite3_prepare_v3(db, statements::day_has_note, -1, SQLITE_PREPARE_PERSISTENT, &notes, nullptr);
+    auto has_row = [](sqlite3_stmt* stmt, const std::string& key) {
+        sqlite3_bind_text(stmt, 1, key.data(), int(key.size()), SQLITE_STATIC);
+        const bool found = sqlite3_step(stmt) == SQLITE_ROW;
+        sqlite3_reset(stmt);
+        return found;
+    };
+    std::size_t next = 0;
+    int marks = 0;
+    for (auto _ : state) {
+        for (int d = 0; d < shown_days; ++d, ++next) {
+            const std::string& key = data.keys()[next % data.keys().size()];
+            marks += has_row(tasks, key);
+            marks += has_row(notes, key);
+        }
+    }
+    benchmark::DoNotOptimize(marks);
+    state.SetItemsProcessed(state.iterations() * shown_days * 2);
+    state.SetLabel("one month: 62 look-ups");
+    sqlite3_finalize(tasks);
+    sqlite3_finalize(notes);
+    sqlite3_close(db);
+}
+BENCHMARK(BM_day_lookups_raw_sqlite);
+
+// What the task list does when a day is selected: its rows read into memory.
+void BM_load_day_tasks(benchmark::State& state)
+{
+    const Fixture& data = fixture();
+    TSQLiteDatabase db;
+    db.open_database(data.path());
+    std::size_t next = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(load_day_tasks(db, data.keys()[next++ % data.keys().size()]));
+}
+BENCHMARK(BM_load_day_tasks);
+
+}  // namespace
+
+BENCHMARK_MAIN();
