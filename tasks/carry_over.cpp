@@ -1,14 +1,6 @@
 #include "tasks/carry_over.h"
 
-#include <cstdio>
-
-std::string day_key_of(std::chrono::year_month_day date)
-{
-    char key[16];
-    std::snprintf(key, sizeof key, "%04d%02u%02u", static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
-    return key;
-}
+#include "store/day_key.h"
 
 CarryOver carry_over_start(const TaskGrid& grid)
 {
@@ -30,7 +22,7 @@ CarryOver carry_over_finish(const TaskGrid& grid, std::string_view shown_daykey,
     CarryOver next;
     if (!result)
         return next;
-    const std::string key = day_key_of(result->date);
+    const std::string key = day_key(result->date);
     if (key == shown_daykey) {
         next.kind = CarryOver::Kind::refused;
         next.message = "变更日期不能为任务当前日期！";

@@ -40,6 +40,3 @@ CarryOver carry_over_start(const TaskGrid& grid);
 // day `shown_daykey` the grid shows: nothing, the same-day refusal, or the insert.
 CarryOver carry_over_finish(const TaskGrid& grid, std::string_view shown_daykey,
                             const std::optional<TaskChangeResult>& result);
-
-// The day key "yyyymmdd" of `date`.
-std::string day_key_of(std::chrono::year_month_day date);

@@ -18,12 +18,6 @@ TaskGrid grid_with(const std::vector<TaskRow>& tasks, int current = 1)
     return grid;
 }
 
-TEST(CarryOver, DayKeyIsZeroPadded)
-{
-    EXPECT_EQ(day_key_of(shown_day), shown_key);
-    EXPECT_EQ(day_key_of(year_month_day {1901y, January, 1d}), "19010101");
-}
-
 TEST(CarryOver, StartDoesNothingOnAnEmptyDay)
 {
     EXPECT_EQ(carry_over_start(TaskGrid {}).kind, CarryOver::Kind::nothing);
