@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -83,14 +84,20 @@ const Fixture& fixture()
     return instance;
 }
 
+// Argument 1: the month's look-ups share one read transaction, as the month view
+// runs them (one file lock per month instead of one per look-up); 0: each alone.
 void BM_day_lookups_layer(benchmark::State& state)
 {
     const Fixture& data = fixture();
+    const bool shared_transaction = state.range(0) != 0;
     TSQLiteDatabase db;
     db.open_database(data.path());
     std::size_t next = 0;
     int marks = 0;
     for (auto _ : state) {
+        std::optional<TransactionGuard> read_transaction;
+        if (shared_transaction)
+            read_transaction.emplace(db);
         for (int d = 0; d < shown_days; ++d, ++next) {
             const std::string& key = data.keys()[next % data.keys().size()];
             marks += day_has_tasks(db, key);
@@ -101,7 +108,7 @@ void BM_day_lookups_layer(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * shown_days * 2);
     state.SetLabel("one month: 62 look-ups");
 }
-BENCHMARK(BM_day_lookups_layer);
+BENCHMARK(BM_day_lookups_layer)->ArgName("shared_transaction")->Arg(0)->Arg(1);
 
 void BM_day_lookups_raw_sqlite(benchmark::State& state)
 {
@@ -122,14 +129,19 @@ void BM_day_lookups_raw_sqlite(benchmark::State& state)
         sqlite3_reset(stmt);
         return found;
     };
+    const bool shared_transaction = state.range(0) != 0;
     std::size_t next = 0;
     int marks = 0;
     for (auto _ : state) {
+        if (shared_transaction)
+            sqlite3_exec(db, "BEGIN TRANSACTION", nullptr, nullptr, nullptr);
         for (int d = 0; d < shown_days; ++d, ++next) {
             const std::string& key = data.keys()[next % data.keys().size()];
             marks += has_row(tasks, key);
             marks += has_row(notes, key);
         }
+        if (shared_transaction)
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     }
     benchmark::DoNotOptimize(marks);
     state.SetItemsProcessed(state.iterations() * shown_days * 2);
@@ -138,7 +150,7 @@ void BM_day_lookups_raw_sqlite(benchmark::State& state)
     sqlite3_finalize(notes);
     sqlite3_close(db);
 }
-BENCHMARK(BM_day_lookups_raw_sqlite);
+BENCHMARK(BM_day_lookups_raw_sqlite)->ArgName("shared_transaction")->Arg(0)->Arg(1);
 
 // What the task list does when a day is selected: its rows read into memory.
 void BM_load_day_tasks(benchmark::State& state)
