@@ -76,7 +76,8 @@ std::chrono::year_month_day clamped_date(int year, int month, int day);
 int cell_of_date(std::chrono::year_month_day date);
 
 // The month view's contents for `date`. A look-up that throws ends the fill of the
-// cells silently: the cells filled before stay, the rest stay hidden.
+// cells silently: the cells filled before stay, the rest stay hidden (a task mark
+// found just before the same day's note look-up failed stays, as it was shown).
 MonthModel month_model(std::chrono::year_month_day date, const DayMarkLookup& has_tasks,
                        const DayMarkLookup& has_note);
 
