@@ -1,6 +1,7 @@
 #include "tasks/task_grid_view.h"
 
 #include "tasks/task_grid.h"
+#include "tasks/tool_dialog.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -20,14 +21,6 @@ const QColor other_colour {128, 255, 128};          // a finished task, the plac
 const QColor text_colour {0, 0, 128};
 const QColor line_colour {128, 128, 128};
 const QColor mark_colour {255, 0, 0};
-
-QFont cell_font()
-{
-    QFont font;
-    font.setFamilies({"微软雅黑", "WenQuanYi Micro Hei", "Noto Sans CJK SC"});
-    font.setPointSize(9);
-    return font;
-}
 
 QString qt_text(std::string_view text)
 {
@@ -49,7 +42,7 @@ TaskGridView::TaskGridView(TaskGrid& grid, QWidget* parent)
     colours.setColor(QPalette::Window, background_colour);
     viewport()->setPalette(colours);
     viewport()->setAutoFillBackground(true);
-    setFont(cell_font());
+    setFont(task_font());
     verticalScrollBar()->setSingleStep(1);
     refresh();
 }

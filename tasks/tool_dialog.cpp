@@ -5,7 +5,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-QFont dialog_font()
+QFont task_font()
 {
     QFont font;
     font.setFamilies({"微软雅黑", "WenQuanYi Micro Hei", "Noto Sans CJK SC"});
@@ -17,7 +17,7 @@ void make_tool_dialog(QDialog& dialog, int width, int height)
 {
     dialog.setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint
                           | Qt::WindowCloseButtonHint);
-    dialog.setFont(dialog_font());
+    dialog.setFont(task_font());
     dialog.setFixedSize(width, height);
     const QWidget* owner = dialog.parentWidget();
     QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
