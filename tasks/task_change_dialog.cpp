@@ -76,9 +76,9 @@ Tfrm_taskchange::Tfrm_taskchange(std::chrono::year_month_day today, QWidget* par
             this, &QDialog::reject);
 }
 
-std::optional<TaskChangeResult> Tfrm_taskchange::result() const
+std::optional<TaskChangeResult> Tfrm_taskchange::change_result() const
 {
-    if (QDialog::result() != Accepted)
+    if (result() != Accepted)
         return std::nullopt;
     return TaskChangeResult {chrono_date(date_->date()), cb_del_->isChecked(),
                              cb_changebz_->isChecked()};
@@ -88,5 +88,5 @@ std::optional<TaskChangeResult> show_taskchange(QWidget* parent, std::chrono::ye
 {
     Tfrm_taskchange dialog(today, parent);
     dialog.exec();
-    return dialog.result();
+    return dialog.change_result();
 }

@@ -19,7 +19,7 @@ public:
     explicit Tfrm_taskchange(std::chrono::year_month_day today, QWidget* parent = nullptr);
 
     // The chosen date and options; nothing unless "确定" closed the dialog.
-    std::optional<TaskChangeResult> result() const;
+    std::optional<TaskChangeResult> change_result() const;
 
 private:
     QDateEdit* date_;
