@@ -3,11 +3,15 @@
 #include "app/caption_bar.h"
 #include "app/clock.h"
 #include "app/error_box.h"
+#include "app/month_view.h"
+#include "notes/note_area.h"
+#include "tasks/task_grid_view.h"
 #include "app/session_end.h"
 #include "app/skin.h"
 #include "app/slanted_tab_bar.h"
 #include "common/single_instance.h"
 #include "store/database_file.h"
+#include "store/day_key.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -144,9 +148,10 @@ void TFRM_Date::build_client_area()
     client_->setObjectName("client_area");
     client_->setGeometry(border_px, CaptionBar::height_px, client_width, client_height);
 
-    month_panel_ = new QWidget(client_);
-    month_panel_->setObjectName("month_panel");
-    month_panel_->setGeometry(0, 0, client_width, month_view_height);
+    month_view_ = new MonthView(client_);
+    month_view_->setObjectName("month_view");
+    month_view_->setGeometry(0, 0, client_width, month_view_height);
+    connect_month_view();
 
     page_control_ = new SlantedTabWidget(client_);
     page_control_->setObjectName("page_control");
@@ -160,6 +165,18 @@ void TFRM_Date::build_client_area()
     page_control_->addTab(notes_page, QString::fromUtf8("记事便笺"));
 
     const int button_top = page_control_height - SlantedTabBar::height_px - 25 - 3;
+    const int list_height = button_top - 3;
+
+    sg_mon_log = new TaskGridView(task_grid_, tasks_page);
+    sg_mon_log->setObjectName("sg_mon_log");
+    sg_mon_log->setGeometry(0, 0, client_width, list_height);
+    connect(sg_mon_log, &TaskGridView::double_clicked, this, &TFRM_Date::sg_mon_logDblClick);
+
+    Memo_note = new NoteArea(notes_page);
+    Memo_note->setObjectName("Memo_note");
+    Memo_note->setGeometry(0, 0, client_width, list_height);
+    connect(Memo_note, &NoteArea::double_clicked, this, &TFRM_Date::Memo_noteDblClick);
+
     const struct { const char* name; const char* caption; } task_buttons[] = {
         {"bt_plan_add", "添加"}, {"bt_plan_del", "删除"}, {"bt_plan_edit", "编辑"},
         {"Button7", "提醒"},     {"Button8", "管理"},     {"Button2", "变更"},
@@ -169,8 +186,17 @@ void TFRM_Date::build_client_area()
         make_button(b.name, b.caption, QRect(left, button_top, 45, 25), tasks_page);
         left += 45 + 8;
     }
+    auto on_click = [this](const char* name, void (TFRM_Date::*handler)()) {
+        connect(findChild<QPushButton*>(name), &QPushButton::clicked, this, handler);
+    };
+    on_click("bt_plan_add", &TFRM_Date::bt_plan_addClick);
+    on_click("bt_plan_del", &TFRM_Date::bt_plan_delClick);
+    on_click("bt_plan_edit", &TFRM_Date::bt_plan_editClick);
+    on_click("Button2", &TFRM_Date::Button2Click);
+
     make_button("Button1", "编辑(&E)", QRect(4, button_top, 55, 25), notes_page);
     make_button("Button9", "管理", QRect(4 + 55 + 8, button_top, 55, 25), notes_page);
+    on_click("Button1", &TFRM_Date::Memo_noteDblClick);
 
     auto* bottom_bar = new QWidget(client_);
     bottom_bar->setObjectName("ToolBar1");
@@ -205,7 +231,13 @@ void TFRM_Date::FormShow()
     state_.sel_year = std::uint16_t(y);
     state_.sel_month = std::uint16_t(m);
     state_.sel_day = std::uint16_t(d);
-    state_.sel_daykey = day_key(start_date_);
+    run_action(this, [this] {
+        fill_month(start_date_);
+        state_.sel_daykey = day_key(start_date_);
+        load_schedule(task_grid_, state_.sel_daykey);
+        sg_mon_log->refresh();
+        load_note(Memo_note, state_.sel_daykey);
+    });
 
     setWindowOpacity(applied_form_blend(state_.settings) / 255.0);
     place_on_screen();
@@ -264,6 +296,8 @@ void TFRM_Date::doformclose()
     if (second_instance_ || start_failed_)
         return;
     run_action(this, [this] { save_local_trvi(); });
+    if (state_.tasks_dirty)
+        run_action(this, [this] { savedata2fx_schedule(task_grid_, state_.sel_daykey); });
     state_.database.close_database();
 }
 

@@ -3,6 +3,7 @@
 // client area that hosts the month view, the day task list and the day note.
 
 #include "app/app_state.h"
+#include "tasks/task_grid.h"
 
 #include <QWidget>
 
@@ -12,6 +13,10 @@
 
 class CaptionBar;
 class Clock;
+class MonthView;
+class NoteArea;
+class QPlainTextEdit;
+class TaskGridView;
 class QTabWidget;
 class QTimer;
 class QToolButton;
@@ -45,6 +50,39 @@ public:
 
     void save_local_trvi();
 
+    // Month view: redraws it for the month of `date` with that day framed.
+    void fill_month(std::chrono::year_month_day date);
+    void CnDayMouseDown(int day);
+    void CnDayClick(int day);
+    void sb_date_leftClick();
+    void sb_date_rightClick();
+    void lb_todayClick();
+    void MenuMonth_1Click(int month);
+    void MenuYearClick(int year);
+
+    // Day task list: load into a grid, write it when changed, write it always.
+    void load_schedule(TaskGrid& grid, const std::string& day_key);
+    void savedata2fx_schedule(TaskGrid& grid, const std::string& day_key);
+    void savedata2fx_schedule2(TaskGrid& grid, const std::string& day_key);
+    void sg_mon_logDblClick();
+    void bt_plan_addClick();
+    void bt_plan_delClick();
+    void bt_plan_editClick();
+    void Button2Click();
+
+    // Day note: load into a text area, store it (and redraw the month view).
+    void load_note(QPlainTextEdit* memo, const std::string& day_key);
+    void savedata2fx_note(QPlainTextEdit* memo, const std::string& day_key);
+    void savedata2fx_note2(QPlainTextEdit* memo, const std::string& day_key);
+    void Memo_noteDblClick();
+
+    // The selected date: clamped_date of sel_year, sel_month, sel_day.
+    std::chrono::year_month_day selected_date() const;
+
+    MonthView* month_view() const { return month_view_; }
+    TaskGrid& task_grid() { return task_grid_; }
+    TaskGridView* sg_mon_log = nullptr;
+    NoteArea* Memo_note = nullptr;
     QTimer* Timer_apprun = nullptr;
     QTimer* Timer_taskhint = nullptr;
 
@@ -64,6 +102,11 @@ private:
     void place_on_screen();
     void winexit();
 
+    // Saves the day being left, then selects year-month-day (the day as
+    // chosen, unclamped), refills the month view and loads the day.
+    void change_selection(int year, int month, int day);
+    void connect_month_view();
+
     void Timer_apprunTimer();
     void Timer_taskhintTimer();
 
@@ -78,7 +121,8 @@ private:
 
     CaptionBar* caption_bar_ = nullptr;
     QWidget* client_ = nullptr;
-    QWidget* month_panel_ = nullptr;
+    MonthView* month_view_ = nullptr;
+    TaskGrid task_grid_;
     QTabWidget* page_control_ = nullptr;
     QToolButton* tool_button_ = nullptr;
     QLabel* home_link_ = nullptr;

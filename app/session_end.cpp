@@ -34,7 +34,8 @@ SessionEndWatcher::SessionEndWatcher(QObject* parent) : QObject(parent)
 #ifndef _WIN32
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signal_pipe) != 0)
         return;
-    fcntl(signal_pipe[0], F_SETFL, O_NONBLOCK);
+    for (int fd : signal_pipe)
+        fcntl(fd, F_SETFL, O_NONBLOCK);
     notifier_ = new QSocketNotifier(signal_pipe[1], QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, [this] {
         char buffer[16];
