@@ -1,0 +1,401 @@
+// The main window's day: task list, month navigation, note and carry-over,
+// driven through the real window with its dialogs on the offscreen platform.
+
+#include "app/clock.h"
+#include "app/main_window.h"
+#include "app/month_view.h"
+#include "notes/note_area.h"
+#include "notes/note_store.h"
+#include "tasks/task_grid_view.h"
+#include "tasks/task_store.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using namespace std::chrono;
+
+namespace {
+
+// Runs `step` on the modal window that the next call is about to open.
+void when_modal(std::function<void(QWidget*)> step)
+{
+    QTimer::singleShot(0, [step] {
+        QWidget* modal = QApplication::activeModalWidget();
+        QVERIFY(modal);
+        step(modal);
+    });
+}
+
+// Answers the next message box; its text goes to `text`.
+void answer_box(QString* text)
+{
+    when_modal([text](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        QVERIFY(box);
+        *text = box->text();
+        box->accept();
+    });
+}
+
+void click(QWidget* parent, const char* name)
+{
+    auto* button = parent->findChild<QPushButton*>(name);
+    QVERIFY2(button, name);
+    button->click();
+}
+
+// Fills the task dialog and confirms it.
+void answer_plan(const QString& text, bool finished = false)
+{
+    when_modal([=](QWidget* dialog) {
+        dialog->findChild<QPlainTextEdit*>("Memo1")->setPlainText(text);
+        auto states = dialog->findChild<QGroupBox*>("RadioGroup2")->findChildren<QRadioButton*>();
+        states.at(finished ? 1 : 0)->setChecked(true);
+        click(dialog, "Button1");
+    });
+}
+
+TaskRow open_task(const char* text) { return {"A", "进行中", text}; }
+
+} // namespace
+
+class MainWindowDayTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<FixedClock> clock_;
+    std::unique_ptr<TFRM_Date> w_;
+
+    TSQLiteDatabase& db() { return w_->app_state().database; }
+    TaskGrid& grid() { return w_->task_grid(); }
+    // Starts the window on `today` after `prepare` wrote the data file.
+    void start(year_month_day today,
+               const std::function<void(TFRM_Date&)>& prepare = {})
+    {
+        clock_ = std::make_unique<FixedClock>(today);
+        w_ = std::make_unique<TFRM_Date>(dir_->path().toStdString(), *clock_);
+        if (prepare) {
+            prepare(*w_);
+            w_->lb_todayClick();
+        }
+        w_->show();
+    }
+    void press_day(int day)
+    {
+        MonthView* view = w_->month_view();
+        for (int n = 1; n <= day_cell_count; ++n) {
+            QLabel* label = view->day_label(n);
+            if (label->isVisible() && label->text() == QString::number(day)) {
+                QTest::mousePress(label, Qt::LeftButton);
+                QTest::mouseRelease(label, Qt::LeftButton);
+                return;
+            }
+        }
+        QFAIL("day not shown");
+    }
+    int cell_of(int day) const
+    {
+        for (int n = 1; n <= day_cell_count; ++n)
+            if (w_->month_view()->day_label(n)->isVisible()
+                && w_->month_view()->day_label(n)->text() == QString::number(day))
+                return n;
+        return 0;
+    }
+    void double_click_row(int row)
+    {
+        TaskGridView* view = w_->sg_mon_log;
+        const QPoint at(TaskGridView::column_left(2) + 10, view->row_top(row) + 10);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+    }
+
+private slots:
+    void init()
+    {
+        dir_ = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_RUNTIME_DIR", dir_->path().toUtf8());
+    }
+    void cleanup() { w_.reset(); }
+
+    void add_fills_placeholder_then_appends()
+    {
+        start(2024y / March / 15d);
+        answer_plan("第一\n行");
+        w_->bt_plan_addClick();
+        QCOMPARE(grid().row_count(), 2);
+        QCOMPARE(grid().row(1), (TaskRow {"A", "进行中", "第一行"}));
+        answer_plan("第二", true);
+        w_->bt_plan_addClick();
+        QCOMPARE(grid().row_count(), 3);
+        QCOMPARE(grid().row(2).sState, std::string("已完成"));
+        QVERIFY(w_->app_state().tasks_dirty);
+    }
+
+    void blank_task_refused_and_cancel_changes_nothing()
+    {
+        start(2024y / March / 15d);
+        QString refusal;
+        when_modal([&refusal](QWidget* dialog) {
+            dialog->findChild<QPlainTextEdit*>("Memo1")->setPlainText("  \n ");
+            answer_box(&refusal);
+            click(dialog, "Button1");
+            // still open after the refusal: cancel it
+            QTimer::singleShot(0, [dialog] { click(dialog, "Button2"); });
+        });
+        w_->bt_plan_addClick();
+        QCOMPARE(refusal, QString("计划安排不能为空！"));
+        QVERIFY(!grid().holds_tasks());
+        QVERIFY(!w_->app_state().tasks_dirty);
+    }
+
+    void edit_and_delete_change_the_list()
+    {
+        start(2024y / March / 15d, [](TFRM_Date& w) {
+            replace_day_tasks(w.app_state().database, "20240315",
+                              {open_task("一"), open_task("二"), open_task("三")});
+        });
+        QCOMPARE(grid().row_count(), 4);
+        grid().select(2);
+        answer_plan("二改");
+        w_->bt_plan_editClick();
+        QCOMPARE(grid().row(2).sItem, std::string("二改"));
+        grid().select(1);
+        w_->bt_plan_delClick();
+        QCOMPARE(grid().rows_to_save(), (std::vector<TaskRow> {open_task("二改"), open_task("三")}));
+        QVERIFY(w_->app_state().tasks_dirty);
+    }
+
+    void double_click_switches_and_leaving_writes_under_the_old_key()
+    {
+        start(2024y / March / 15d, [](TFRM_Date& w) {
+            replace_day_tasks(w.app_state().database, "20240315", {open_task("跑步")});
+            replace_day_tasks(w.app_state().database, "20240316", {open_task("读书")});
+        });
+        double_click_row(1);
+        QCOMPARE(grid().row(1).sState, std::string("已完成"));
+        QVERIFY(w_->app_state().tasks_dirty);
+        double_click_row(1);
+        QCOMPARE(grid().row(1).sState, std::string("进行中"));
+        double_click_row(1);
+
+        press_day(16);
+        QCOMPARE(w_->app_state().sel_daykey, std::string("20240316"));
+        QVERIFY(!w_->app_state().tasks_dirty);
+        QCOMPARE(load_day_tasks(db(), "20240315").at(0).sState, std::string("已完成"));
+        QCOMPARE(grid().row(1).sItem, std::string("读书"));
+    }
+
+    void placeholder_cannot_be_switched()
+    {
+        start(2024y / March / 15d);
+        double_click_row(1);
+        QVERIFY(!w_->app_state().tasks_dirty);
+        QVERIFY(!grid().holds_tasks());
+    }
+
+    void leaving_an_unchanged_day_writes_nothing()
+    {
+        start(2024y / March / 15d, [](TFRM_Date& w) {
+            replace_day_tasks(w.app_state().database, "20240315", {open_task("x")});
+        });
+        const auto ids = [this] {
+            return db().run_query("SELECT ID FROM zor_schedule").field_text("ID");
+        };
+        const std::string before = ids();
+        press_day(20);
+        press_day(15);
+        QCOMPARE(ids(), before);
+    }
+
+    void deleting_the_last_task_removes_the_day_and_its_mark()
+    {
+        start(2024y / March / 15d, [](TFRM_Date& w) {
+            replace_day_tasks(w.app_state().database, "20240315", {open_task("only")});
+        });
+        const int cell = cell_of(15);
+        QVERIFY(w_->month_view()->task_mark(cell)->isVisible());
+        w_->bt_plan_delClick();
+        press_day(16);
+        QVERIFY(load_day_tasks(db(), "20240315").empty());
+        QVERIFY(!w_->month_view()->task_mark(cell)->isVisible());
+    }
+
+    void failed_save_keeps_the_list_and_the_day()
+    {
+        start(2024y / March / 15d);
+        answer_plan("不可丢");
+        w_->bt_plan_addClick();
+        db().run_statement("DROP TABLE zor_schedule");
+        QString error;
+        answer_box(&error);
+        press_day(16);
+        QVERIFY(error.contains("zor_schedule"));
+        QCOMPARE(w_->app_state().sel_daykey, std::string("20240315"));
+        QVERIFY(w_->app_state().tasks_dirty);
+        QCOMPARE(grid().row(1).sItem, std::string("不可丢"));
+        // Shutdown tries once more and reports the same failure.
+        error.clear();
+        answer_box(&error);
+        w_.reset();
+        QVERIFY(error.contains("zor_schedule"));
+    }
+
+    void arrows_keep_the_chosen_day_data()
+    {
+        QTest::addColumn<QDate>("start_date");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("keys");
+        QTest::newRow("31 January through February")
+            << QDate(2024, 1, 31) << "sb_date_right" << QStringList {"20240229", "20240331"};
+        QTest::newRow("31 January, common year")
+            << QDate(2023, 1, 31) << "sb_date_right" << QStringList {"20230228", "20230331"};
+        QTest::newRow("past 2050") << QDate(2050, 12, 10) << "sb_date_right" << QStringList {"20510110"};
+        QTest::newRow("before 1901") << QDate(1901, 1, 10) << "sb_date_left" << QStringList {"19001210"};
+    }
+    void arrows_keep_the_chosen_day()
+    {
+        QFETCH(QDate, start_date);
+        QFETCH(QString, button);
+        QFETCH(QStringList, keys);
+        start(year {start_date.year()} / month {unsigned(start_date.month())} / day {unsigned(start_date.day())});
+        for (const QString& key : keys) {
+            QTest::mouseClick(w_->month_view()->findChild<QWidget*>(button), Qt::LeftButton);
+            QCOMPARE(QString::fromStdString(w_->app_state().sel_daykey), key);
+            const int shown = key.right(2).toInt();
+            QCOMPARE(w_->month_view()->selection_box()->pos(),
+                     w_->month_view()->day_label(cell_of(shown))->pos() + QPoint(-1, 1));
+        }
+    }
+
+    void today_returns_to_the_clock_date()
+    {
+        start(2024y / March / 15d);
+        w_->MenuYearClick(1999);
+        w_->MenuMonth_1Click(7);
+        QCOMPARE(w_->app_state().sel_daykey, std::string("19990715"));
+        w_->lb_todayClick();
+        QCOMPARE(w_->app_state().sel_daykey, std::string("20240315"));
+        QCOMPARE(w_->month_view()->month_text(), QString("3"));
+    }
+
+    // The note editor stores the trimmed text; blanks only remove the note.
+    void note_edit_stores_trimmed_text()
+    {
+        start(2024y / March / 15d);
+        const auto edit_note = [this](const QString& text, const char* button) {
+            when_modal([=](QWidget* editor) {
+                editor->findChild<QPlainTextEdit*>("Memo1")->setPlainText(text);
+                click(editor, button);
+            });
+            click(w_.get(), "Button1");
+        };
+        const int cell = cell_of(15);
+        edit_note("\n\n 第一行\n\n第二行 \n\n", "Button1");
+        QCOMPARE(load_day_note(db(), "20240315"), std::string("第一行\r\n\r\n第二行"));
+        QVERIFY(w_->month_view()->note_mark(cell)->isVisible());
+
+        edit_note("被取消", "Button2");
+        QCOMPARE(load_day_note(db(), "20240315"), std::string("第一行\r\n\r\n第二行"));
+        QVERIFY(w_->Memo_note->toPlainText().contains("第一行"));
+
+        edit_note(" \t\n ", "Button1");
+        QVERIFY(!day_has_note(db(), "20240315"));
+        QVERIFY(!w_->month_view()->note_mark(cell)->isVisible());
+    }
+
+    void two_stored_notes_show_the_first_and_a_save_leaves_one()
+    {
+        start(2024y / March / 15d, [](TFRM_Date& w) {
+            for (const char* text : {"先", "后"})
+                w.app_state().database.run_statement(
+                    "INSERT INTO zor_note (sDate, sNote) VALUES (?, ?)", {"20240315", text});
+        });
+        QCOMPARE(w_->Memo_note->toPlainText(), QString("先"));
+        when_modal([](QWidget* editor) { click(editor, "Button1"); });
+        w_->Memo_noteDblClick();
+        QCOMPARE(db().run_query("SELECT * FROM zor_note").row_total(), 1);
+    }
+
+    void carry_over_refusals()
+    {
+        start(2024y / March / 15d);
+        w_->Button2Click();  // empty day: no dialog, no message
+
+        answer_plan("完成了", true);
+        w_->bt_plan_addClick();
+        QString refusal;
+        answer_box(&refusal);
+        w_->Button2Click();
+        QCOMPARE(refusal, QString("已完成的任务无法变更！"));
+
+        w_->sg_mon_logDblClick();  // back to in progress
+        refusal.clear();
+        when_modal([&refusal](QWidget* dialog) {
+            answer_box(&refusal);
+            click(dialog, "Button1");  // today is the shown day
+        });
+        w_->Button2Click();
+        QCOMPARE(refusal, QString("变更日期不能为任务当前日期！"));
+        QCOMPARE(db().run_query("SELECT * FROM zor_schedule").row_total(), 0);
+    }
+
+    void carry_over_data()
+    {
+        QTest::addColumn<bool>("remove");
+        QTest::addColumn<bool>("mark");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("copied");
+        QTest::newRow("move, marked") << true << true << "写报告" << "【变更】写报告";
+        QTest::newRow("copy, unmarked") << false << false << "写报告" << "写报告";
+        QTest::newRow("mark not doubled") << true << true << "旧【变更】写报告" << "旧【变更】写报告";
+    }
+    void carry_over()
+    {
+        QFETCH(bool, remove);
+        QFETCH(bool, mark);
+        QFETCH(QString, text);
+        QFETCH(QString, copied);
+        start(2024y / March / 15d, [](TFRM_Date& w) {
+            replace_day_tasks(w.app_state().database, "20240420", {open_task("已有")});
+        });
+        answer_plan(text);
+        w_->bt_plan_addClick();
+        when_modal([=](QWidget* dialog) {
+            dialog->findChild<QDateEdit*>("RzDateTimePicker1")->setDate(QDate(2024, 4, 20));
+            dialog->findChild<QCheckBox*>("cb_del")->setChecked(remove);
+            dialog->findChild<QCheckBox*>("cb_changebz")->setChecked(mark);
+            click(dialog, "Button1");
+        });
+        w_->Button2Click();
+
+        const auto target = load_day_tasks(db(), "20240420");
+        QCOMPARE(target.size(), std::size_t(2));
+        QCOMPARE(QString::fromStdString(target[1].sItem), copied);
+        QCOMPARE(target[1].sState, std::string("进行中"));
+        // The month view shows April with the 20th framed; the list stays on 15 March.
+        QCOMPARE(w_->month_view()->month_text(), QString("4"));
+        QCOMPARE(w_->app_state().sel_daykey, std::string("20240315"));
+        QCOMPARE(grid().holds_tasks(), !remove);
+
+        w_->close();
+        w_.reset();
+        TSQLiteDatabase check;
+        check.open_database((dir_->path() + "/vkomtpn.db").toStdString());
+        QCOMPARE(load_day_tasks(check, "20240315").size(), std::size_t(remove ? 0 : 1));
+    }
+};
+
+QTEST_MAIN(MainWindowDayTest)
+#include "main_window_day_test.moc"
