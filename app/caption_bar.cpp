@@ -1,6 +1,6 @@
 #include "app/caption_bar.h"
 
-#include "app/skin.h"
+#include "ui/skin.h"
 
 #include <QMouseEvent>
 #include <QPainter>

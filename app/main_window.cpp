@@ -7,7 +7,8 @@
 #include "notes/note_area.h"
 #include "tasks/task_grid_view.h"
 #include "app/session_end.h"
-#include "app/skin.h"
+#include "ui/controls.h"
+#include "ui/skin.h"
 #include "app/slanted_tab_bar.h"
 #include "common/single_instance.h"
 #include "store/database_file.h"
@@ -36,13 +37,6 @@ constexpr int page_control_height = client_height - month_view_height - bottom_b
 
 constexpr char instance_mark[] = "scr_gravlet_vko";
 
-QPushButton* make_button(const char* name, const char* caption, QRect place, QWidget* parent)
-{
-    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-    button->setObjectName(name);
-    button->setGeometry(place);
-    return button;
-}
 
 } // namespace
 
@@ -183,7 +177,7 @@ void TFRM_Date::build_client_area()
     };
     int left = 4;
     for (const auto& b : task_buttons) {
-        make_button(b.name, b.caption, QRect(left, button_top, 45, 25), tasks_page);
+        make_button(tasks_page, b.name, QString::fromUtf8(b.caption), QRect(left, button_top, 45, 25));
         left += 45 + 8;
     }
     auto on_click = [this](const char* name, void (TFRM_Date::*handler)()) {
@@ -194,8 +188,8 @@ void TFRM_Date::build_client_area()
     on_click("bt_plan_edit", &TFRM_Date::bt_plan_editClick);
     on_click("Button2", &TFRM_Date::Button2Click);
 
-    make_button("Button1", "编辑(&E)", QRect(4, button_top, 55, 25), notes_page);
-    make_button("Button9", "管理", QRect(4 + 55 + 8, button_top, 55, 25), notes_page);
+    make_button(notes_page, "Button1", QString::fromUtf8("编辑(&E)"), QRect(4, button_top, 55, 25));
+    make_button(notes_page, "Button9", QString::fromUtf8("管理"), QRect(4 + 55 + 8, button_top, 55, 25));
     on_click("Button1", &TFRM_Date::Memo_noteDblClick);
 
     auto* bottom_bar = new QWidget(client_);

@@ -2,6 +2,8 @@
 // What the month view shows for one date: header texts, the 37 day cells and
 // the place of the selection box. Toolkit-free; the widget only applies it.
 
+#include "common/rgb.h"
+
 #include <array>
 #include <chrono>
 #include <functional>
@@ -13,14 +15,6 @@ class TSQLiteDatabase;
 // Number of day cells of the month view: a 31-day month starting on a Saturday.
 inline constexpr int day_cell_count = 37;
 
-// An RGB colour as the view paints it.
-struct Rgb {
-    int r = 0;
-    int g = 0;
-    int b = 0;
-
-    bool operator==(const Rgb&) const = default;
-};
 
 // Colours of the day cells.
 namespace month_colours {

@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "app/arrow_button.h"
+#include "ui/skin.h"
 
 namespace {
 
@@ -36,11 +37,10 @@ private:
     QColor outline_;
 };
 
-// A face asked for by name, with the CJK faces of a Linux desktop behind it.
+// A face asked for by name at a pixel size, with the CJK fall-backs.
 QFont cjk_font(const QString& face, int pixel_size, bool bold = false)
 {
-    QFont font;
-    font.setFamilies({face, QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC")});
+    QFont font = skin::named_font(face);
     font.setPixelSize(pixel_size);
     font.setBold(bold);
     return font;

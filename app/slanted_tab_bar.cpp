@@ -1,6 +1,6 @@
 #include "app/slanted_tab_bar.h"
 
-#include "app/skin.h"
+#include "ui/skin.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,5 +1,7 @@
 #include "notes/note_area.h"
 
+#include "ui/skin.h"
+
 #include <QMouseEvent>
 
 NoteArea::NoteArea(QWidget* parent)
@@ -13,11 +15,7 @@ NoteArea::NoteArea(QWidget* parent)
     setToolTip(QStringLiteral("双击编辑"));
 
     // The user's note font settings are for the editor only; this look is fixed.
-    QFont f = font();
-    f.setFamilies({QStringLiteral("微软雅黑"), QStringLiteral("WenQuanYi Micro Hei"),
-                   QStringLiteral("Noto Sans CJK SC")});
-    f.setPointSize(9);
-    setFont(f);
+    setFont(skin::ui_font_pt(9));
 
     QPalette pal = palette();
     pal.setColor(QPalette::Base, QColor(255, 255, 202));

@@ -10,6 +10,8 @@
 
 #include "notes/note_font.h"
 #include "notes/note_paper.h"
+#include "ui/controls.h"
+#include "ui/skin.h"
 
 namespace {
 
@@ -29,14 +31,6 @@ QLabel* make_label(QWidget* parent, const char* name, const QString& text, const
     return label;
 }
 
-QPushButton* make_button(QWidget* parent, const char* name, const QString& caption, int left)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(left, 460, 75, 25);
-    button->setAutoDefault(false);
-    return button;
-}
 
 }  // namespace
 
@@ -64,9 +58,9 @@ Tfrm_noteedit::Tfrm_noteedit(QWidget* parent, const QString& text, const QString
     Memo1->setPlainText(text);
     apply_note_font(settings);
 
-    Button3 = make_button(this, "Button3", QStringLiteral("编辑器设置"), 74);
-    Button1 = make_button(this, "Button1", QStringLiteral("确定(&S)"), 481);
-    Button2 = make_button(this, "Button2", QStringLiteral("取消"), 562);
+    Button3 = make_button(this, "Button3", QStringLiteral("编辑器设置"), QRect(74, 460, 75, 25));
+    Button1 = make_button(this, "Button1", QStringLiteral("确定(&S)"), QRect(481, 460, 75, 25));
+    Button2 = make_button(this, "Button2", QStringLiteral("取消"), QRect(562, 460, 75, 25));
     connect(Button1, &QPushButton::clicked, this, &Tfrm_noteedit::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &Tfrm_noteedit::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &Tfrm_noteedit::Button3Click);
@@ -90,9 +84,7 @@ void Tfrm_noteedit::apply_note_font(const Settings& settings)
 {
     const NoteFont note = note_font_of(settings.note_fontname, settings.note_fontcolor,
                                        settings.note_fontsize);
-    QFont font = Memo1->font();
-    font.setFamilies({QString::fromStdString(note.face), QStringLiteral("WenQuanYi Micro Hei"),
-                      QStringLiteral("Noto Sans CJK SC")});
+    QFont font = skin::named_font(QString::fromStdString(note.face));
     // Qt refuses sizes below one point; such a hand-edited value keeps the default.
     font.setPointSize(note.size_pt > 0 ? note.size_pt : 9);
     Memo1->setFont(font);

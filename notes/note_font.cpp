@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cstdint>
 
-NoteRgb note_rgb_of(std::string_view fontcolor)
+Rgb note_rgb_of(std::string_view fontcolor)
 {
     // Digits only: no sign, no blanks, no hex prefix. An unsigned parse
     // rejects a leading '-' and reports overflow instead of wrapping.
@@ -12,12 +12,12 @@ NoteRgb note_rgb_of(std::string_view fontcolor)
     const char* last = first + fontcolor.size();
     const auto [end, ec] = std::from_chars(first, last, value, 10);
     if (fontcolor.empty() || ec != std::errc{} || end != last || value > 0xFFFFFFu)
-        return NoteRgb{0, 0, 255};
-    return NoteRgb{static_cast<int>(value & 0xFFu), static_cast<int>((value >> 8) & 0xFFu),
+        return Rgb{0, 0, 255};
+    return Rgb{static_cast<int>(value & 0xFFu), static_cast<int>((value >> 8) & 0xFFu),
                    static_cast<int>((value >> 16) & 0xFFu)};
 }
 
-std::string note_fontcolor_of(NoteRgb color)
+std::string note_fontcolor_of(Rgb color)
 {
     const std::uint32_t value = (static_cast<std::uint32_t>(color.r) & 0xFFu)
                                 | ((static_cast<std::uint32_t>(color.g) & 0xFFu) << 8)

@@ -1,33 +1,26 @@
 #pragma once
 // The note editor's font as the settings hold it, made ready to apply.
 
+#include "common/rgb.h"
+
 #include <string>
 #include <string_view>
-
-// A colour as red, green and blue components, each 0 to 255.
-struct NoteRgb {
-    int r = 0;
-    int g = 0;
-    int b = 255;
-
-    bool operator==(const NoteRgb&) const = default;
-};
 
 // Face, size and colour of the note editor's text.
 struct NoteFont {
     std::string face;  // the face as held, e.g. "微软雅黑"
     int size_pt = 9;   // the size in points as held
-    NoteRgb color;
+    Rgb color {0, 0, 255};
 
     bool operator==(const NoteFont&) const = default;
 };
 
 // The colour of a Windows colour value 0x00BBGGRR written in decimal; text that
 // is not a decimal integer in 0..0xFFFFFF gives pure blue (0, 0, 255).
-NoteRgb note_rgb_of(std::string_view fontcolor);
+Rgb note_rgb_of(std::string_view fontcolor);
 
 // The decimal Windows colour value of r, g, b (each taken modulo 256).
-std::string note_fontcolor_of(NoteRgb color);
+std::string note_fontcolor_of(Rgb color);
 
 // The note font from the three settings note_fontname, note_fontcolor and
 // note_fontsize; nothing is rewritten, only the colour text is interpreted.

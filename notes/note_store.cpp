@@ -1,5 +1,7 @@
 #include "notes/note_store.h"
 
+#include "common/text.h"
+
 #include "store/statements.h"
 #include "store/transaction.h"
 
@@ -11,14 +13,7 @@ std::string load_day_note(TSQLiteDatabase& db, std::string_view day_key)
 
 std::string trim_note(std::string_view text)
 {
-    auto blank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
-    std::size_t first = 0;
-    std::size_t last = text.size();
-    while (first < last && blank(text[first]))
-        ++first;
-    while (last > first && blank(text[last - 1]))
-        --last;
-    return std::string(text.substr(first, last - first));
+    return std::string(trimmed(text));
 }
 
 void replace_day_note(TSQLiteDatabase& db, std::string_view day_key, std::string_view text)

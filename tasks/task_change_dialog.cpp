@@ -1,6 +1,6 @@
 #include "tasks/task_change_dialog.h"
 
-#include "tasks/tool_dialog.h"
+#include "ui/controls.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -33,14 +33,6 @@ QCheckBox* add_check(QWidget& parent, const char* name, const QString& caption, 
     return check;
 }
 
-QPushButton* add_button(QWidget& parent, const char* name, const QString& caption, QRect place)
-{
-    auto* button = new QPushButton(caption, &parent);
-    button->setObjectName(name);
-    button->setGeometry(place);
-    button->setAutoDefault(false);
-    return button;
-}
 
 } // namespace
 
@@ -70,9 +62,9 @@ Tfrm_taskchange::Tfrm_taskchange(std::chrono::year_month_day today, QWidget* par
     cb_del_ = add_check(*this, "cb_del", "删除原任务", {24, 83, 97, 17});
     cb_changebz_ = add_check(*this, "cb_changebz", "设置变更标识", {24, 110, 97, 17});
 
-    connect(add_button(*this, "Button1", "确定", {96, 152, 75, 25}), &QPushButton::clicked,
+    connect(make_button(this, "Button1", "确定", {96, 152, 75, 25}), &QPushButton::clicked,
             this, &QDialog::accept);
-    connect(add_button(*this, "Button2", "取消", {178, 152, 75, 25}), &QPushButton::clicked,
+    connect(make_button(this, "Button2", "取消", {178, 152, 75, 25}), &QPushButton::clicked,
             this, &QDialog::reject);
 }
 

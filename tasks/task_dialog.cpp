@@ -1,6 +1,6 @@
 #include "tasks/task_dialog.h"
 
-#include "tasks/tool_dialog.h"
+#include "ui/controls.h"
 
 #include <QButtonGroup>
 #include <QFontMetrics>
@@ -34,14 +34,6 @@ QButtonGroup* add_choices(QGroupBox& box, const QStringList& items, int columns)
     return group;
 }
 
-QPushButton* add_button(QWidget& parent, const char* name, const QString& caption, QRect place)
-{
-    auto* button = new QPushButton(caption, &parent);
-    button->setObjectName(name);
-    button->setGeometry(place);
-    button->setAutoDefault(false);
-    return button;
-}
 
 QString qt_text(std::string_view text)
 {
@@ -79,9 +71,9 @@ Tfrm_plan::Tfrm_plan(std::optional<PlanTask> task, QWidget* parent)
     white.setColor(QPalette::Base, Qt::white);
     memo_->setPalette(white);
 
-    connect(add_button(*this, "Button1", "确定(&S)", {148, 277, 75, 25}), &QPushButton::clicked,
+    connect(make_button(this, "Button1", "确定(&S)", {148, 277, 75, 25}), &QPushButton::clicked,
             this, &Tfrm_plan::Button1Click);
-    connect(add_button(*this, "Button2", "取消", {230, 277, 75, 25}), &QPushButton::clicked,
+    connect(make_button(this, "Button2", "取消", {230, 277, 75, 25}), &QPushButton::clicked,
             this, &Tfrm_plan::Button2Click);
 
     if (opened_with_) {

@@ -1,6 +1,7 @@
 #pragma once
 // The task grid: one day's tasks as the day task list and the task manager show them.
 
+#include "common/text.h"
 #include "store/rows.h"
 
 #include <array>
@@ -12,12 +13,6 @@
 inline constexpr std::string_view task_state_open = "进行中";
 inline constexpr std::string_view task_state_done = "已完成";
 
-// True when `text` holds nothing but blanks and control characters (codes 0 to 32).
-bool is_blank(std::string_view text);
-// `text` without leading and trailing blanks and control characters.
-std::string_view trimmed(std::string_view text);
-// `text` without trailing blanks and control characters.
-std::string_view trimmed_right(std::string_view text);
 
 // A task as the task dialog edits it.
 struct PlanTask {

@@ -1,7 +1,7 @@
 #include "tasks/task_grid_view.h"
 
 #include "tasks/task_grid.h"
-#include "tasks/tool_dialog.h"
+#include "ui/skin.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -42,7 +42,7 @@ TaskGridView::TaskGridView(TaskGrid& grid, QWidget* parent)
     colours.setColor(QPalette::Window, background_colour);
     viewport()->setPalette(colours);
     viewport()->setAutoFillBackground(true);
-    setFont(task_font());
+    setFont(skin::ui_font_pt(9));
     verticalScrollBar()->setSingleStep(1);
     refresh();
 }

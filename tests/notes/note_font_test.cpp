@@ -8,7 +8,7 @@ namespace {
 
 struct ColourCase {
     std::string text;
-    NoteRgb rgb;
+    Rgb rgb;
 };
 
 class NoteColourTest : public ::testing::TestWithParam<ColourCase> {};
@@ -18,7 +18,7 @@ TEST_P(NoteColourTest, DecimalWindowsColourGivesRgb)
     EXPECT_EQ(note_rgb_of(GetParam().text), GetParam().rgb) << "text: \"" << GetParam().text << '"';
 }
 
-constexpr NoteRgb blue{0, 0, 255};
+constexpr Rgb blue{0, 0, 255};
 
 INSTANTIATE_TEST_SUITE_P(
     Table, NoteColourTest,

@@ -1,23 +1,27 @@
-#include "tasks/tool_dialog.h"
+#include "ui/controls.h"
+
+#include "ui/skin.h"
 
 #include <QDialog>
-#include <QFont>
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QScreen>
 
-QFont task_font()
+QPushButton* make_button(QWidget* parent, const char* name, const QString& caption, QRect place)
 {
-    QFont font;
-    font.setFamilies({"微软雅黑", "WenQuanYi Micro Hei", "Noto Sans CJK SC"});
-    font.setPointSize(9);
-    return font;
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(place);
+    // Enter belongs to the text fields of our windows, never to a default button.
+    button->setAutoDefault(false);
+    return button;
 }
 
 void make_tool_dialog(QDialog& dialog, int width, int height)
 {
     dialog.setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint
                           | Qt::WindowCloseButtonHint);
-    dialog.setFont(task_font());
+    dialog.setFont(skin::ui_font_pt(9));
     dialog.setFixedSize(width, height);
     const QWidget* owner = dialog.parentWidget();
     QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
