@@ -220,11 +220,9 @@ void TFRM_Date::FormShow()
         close();
         return;
     }
-    const auto [y, m, d] = std::tuple {int(start_date_.year()), unsigned(start_date_.month()),
-                                       unsigned(start_date_.day())};
-    state_.sel_year = std::uint16_t(y);
-    state_.sel_month = std::uint16_t(m);
-    state_.sel_day = std::uint16_t(d);
+    state_.sel_year = static_cast<std::uint16_t>(int(start_date_.year()));
+    state_.sel_month = static_cast<std::uint16_t>(unsigned(start_date_.month()));
+    state_.sel_day = static_cast<std::uint16_t>(unsigned(start_date_.day()));
     run_action(this, [this] {
         fill_month(start_date_);
         state_.sel_daykey = day_key(start_date_);

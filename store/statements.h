@@ -53,9 +53,8 @@ inline constexpr const char day_tasks[] = "SELECT * FROM zor_schedule WHERE sDat
 inline constexpr const char delete_day_tasks[] = "DELETE FROM zor_schedule WHERE sDate = ?";
 // Binds: day key, category letter, state, task text.
 inline constexpr const char insert_task[] = "INSERT INTO zor_schedule (sDate, lb, sState, sItem) VALUES (?, ?, ?, ?)";
-// A task carried over to another day; the same insert. Binds as insert_task.
-inline constexpr const char insert_carried_task[] =
-    "INSERT INTO zor_schedule (sDate, lb, sState, sItem) VALUES (?, ?, ?, ?)";
+// A task carried over to another day: the same insert. Binds as insert_task.
+inline constexpr const char* insert_carried_task = insert_task;
 // Every task's day, for the task manager's tree; sDate is read.
 inline constexpr const char all_task_days[] = "SELECT sDate FROM zor_schedule ORDER BY ID";
 
