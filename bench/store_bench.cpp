@@ -1,9 +1,9 @@
 // Day look-ups of the month view (does a day have tasks, does it have a note)
 // through our layer and through raw prepared SQLite statements, on one data file
-// of 100,000 tasks and 20,000 notes spread over 1901-2050.
+// of 100,000 tasks and 20,000 notes spread over 1901-2050 (the sample database).
 
+#include "bench/sample_database.h"
 #include "notes/note_store.h"
-#include "store/database_file.h"
 #include "store/day_key.h"
 #include "store/statements.h"
 #include "store/transaction.h"
@@ -13,11 +13,8 @@
 #include <sqlite3.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <optional>
 #include <random>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -25,73 +22,35 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr int task_count = 100000;
-constexpr int note_count = 20000;
 constexpr int shown_days = 31;  // one month of the grid; two look-ups per day
 constexpr int month_count = 256;
 
-// The data file and the day keys of the months to show, built once per run.
-class Fixture {
-public:
-    Fixture()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kelvara-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot create a temporary folder");
-        folder_ = pattern;
-        path_ = (folder_ / data_file_name).string();
-
-        const sys_days first{1901y / January / 1d};
-        const int span = int((sys_days{2050y / December / 31d} - first).count()) + 1;
-        std::mt19937 random(20240101);
-        std::uniform_int_distribution<int> any_day(0, span - 1);
-        auto random_key = [&] { return day_key(year_month_day{first + days{any_day(random)}}); };
-
-        TSQLiteDatabase db;
-        open_or_create_database(db, path_);
-        TransactionGuard transaction(db);
-        for (int i = 0; i < task_count; ++i)
-            db.run_statement(statements::insert_task, {random_key(), "A", "进行中", "一项任务"});
-        for (int i = 0; i < note_count; ++i)
-            db.run_statement(statements::insert_note, {random_key(), "一条便笺"});
-        transaction.commit();
-
+// The day keys of randomly placed months of the sample range, day by day.
+const std::vector<std::string>& month_keys()
+{
+    static const std::vector<std::string> keys = [] {
+        std::vector<std::string> result;
+        const int span = int((sample_last_day - sample_first_day).count()) + 1;
+        std::mt19937 random(20240102);
         std::uniform_int_distribution<int> any_start(0, span - shown_days);
         for (int m = 0; m < month_count; ++m) {
-            const sys_days start = first + days{any_start(random)};
+            const sys_days start = sample_first_day + days{any_start(random)};
             for (int d = 0; d < shown_days; ++d)
-                keys_.push_back(day_key(year_month_day{start + days{d}}));
+                result.push_back(day_key(year_month_day{start + days{d}}));
         }
-    }
-    ~Fixture()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-
-    const std::string& path() const { return path_; }
-    const std::vector<std::string>& keys() const { return keys_; }
-
-private:
-    std::filesystem::path folder_;
-    std::string path_;
-    std::vector<std::string> keys_;
-};
-
-const Fixture& fixture()
-{
-    static const Fixture instance;
-    return instance;
+        return result;
+    }();
+    return keys;
 }
 
 // Argument 1: the month's look-ups share one read transaction, as the month view
 // runs them (one file lock per month instead of one per look-up); 0: each alone.
 void BM_day_lookups_layer(benchmark::State& state)
 {
-    const Fixture& data = fixture();
+    const std::vector<std::string>& keys = month_keys();
     const bool shared_transaction = state.range(0) != 0;
     TSQLiteDatabase db;
-    db.open_database(data.path());
+    db.open_database(sample_database().path());
     std::size_t next = 0;
     int marks = 0;
     for (auto _ : state) {
@@ -99,7 +58,7 @@ void BM_day_lookups_layer(benchmark::State& state)
         if (shared_transaction)
             read_transaction.emplace(db);
         for (int d = 0; d < shown_days; ++d, ++next) {
-            const std::string& key = data.keys()[next % data.keys().size()];
+            const std::string& key = keys[next % keys.size()];
             marks += day_has_tasks(db, key);
             marks += day_has_note(db, key);
         }
@@ -112,9 +71,9 @@ BENCHMARK(BM_day_lookups_layer)->ArgName("shared_transaction")->Arg(0)->Arg(1);
 
 void BM_day_lookups_raw_sqlite(benchmark::State& state)
 {
-    const Fixture& data = fixture();
+    const std::vector<std::string>& keys = month_keys();
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(data.path().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(sample_database().path().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
         state.SkipWithError("cannot open the data file");
         sqlite3_close(db);
         return;
@@ -136,7 +95,7 @@ void BM_day_lookups_raw_sqlite(benchmark::State& state)
         if (shared_transaction)
             sqlite3_exec(db, "BEGIN TRANSACTION", nullptr, nullptr, nullptr);
         for (int d = 0; d < shown_days; ++d, ++next) {
-            const std::string& key = data.keys()[next % data.keys().size()];
+            const std::string& key = keys[next % keys.size()];
             marks += has_row(tasks, key);
             marks += has_row(notes, key);
         }
@@ -155,12 +114,12 @@ BENCHMARK(BM_day_lookups_raw_sqlite)->ArgName("shared_transaction")->Arg(0)->Arg
 // What the task list does when a day is selected: its rows read into memory.
 void BM_load_day_tasks(benchmark::State& state)
 {
-    const Fixture& data = fixture();
+    const std::vector<std::string>& keys = month_keys();
     TSQLiteDatabase db;
-    db.open_database(data.path());
+    db.open_database(sample_database().path());
     std::size_t next = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(load_day_tasks(db, data.keys()[next++ % data.keys().size()]));
+        benchmark::DoNotOptimize(load_day_tasks(db, keys[next++ % keys.size()]));
 }
 BENCHMARK(BM_load_day_tasks);
 
