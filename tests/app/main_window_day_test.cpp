@@ -8,6 +8,7 @@
 #include "notes/note_store.h"
 #include "tasks/task_grid_view.h"
 #include "tasks/task_store.h"
+#include "tests/ui/modal.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -28,16 +29,6 @@ using namespace std::chrono;
 
 namespace {
 
-// Runs `step` on the modal window that the next call is about to open.
-void when_modal(std::function<void(QWidget*)> step)
-{
-    QTimer::singleShot(0, [step] {
-        QWidget* modal = QApplication::activeModalWidget();
-        QVERIFY(modal);
-        step(modal);
-    });
-}
-
 // Answers the next message box; its text goes to `text`.
 void answer_box(QString* text)
 {
@@ -47,13 +38,6 @@ void answer_box(QString* text)
         *text = box->text();
         box->accept();
     });
-}
-
-void click(QWidget* parent, const char* name)
-{
-    auto* button = parent->findChild<QPushButton*>(name);
-    QVERIFY2(button, name);
-    button->click();
 }
 
 // Fills the task dialog and confirms it.

@@ -13,18 +13,9 @@
 #include "notes/note_area.h"
 #include "notes/note_editor.h"
 #include "notes/note_paper.h"
+#include "tests/ui/modal.h"
 
 namespace {
-
-// Runs action on the editor as soon as exec() has made it the modal window.
-void when_modal(std::function<void(Tfrm_noteedit*)> action)
-{
-    QTimer::singleShot(0, [action = std::move(action)] {
-        auto* editor = qobject_cast<Tfrm_noteedit*>(QApplication::activeModalWidget());
-        QVERIFY(editor);
-        action(editor);
-    });
-}
 
 QPlainTextEdit* memo_of(QWidget* editor)
 {
@@ -180,7 +171,7 @@ void NoteEditorTest::confirm_returns_one_and_the_text_unchanged()
     // Blanks and blank lines at the ends belong to the text: the editor hands it back untrimmed.
     const QString edited = QStringLiteral("\n  新的记事\t\n\n第三行  \n");
     QString text = QStringLiteral("旧的记事");
-    when_modal([&](Tfrm_noteedit* editor) {
+    when_modal<Tfrm_noteedit>([&](Tfrm_noteedit* editor) {
         QCOMPARE(memo_of(editor)->toPlainText(), QStringLiteral("旧的记事"));
         memo_of(editor)->setPlainText(edited);
         editor->findChild<QPushButton*>("Button1")->click();
@@ -204,7 +195,7 @@ void NoteEditorTest::other_ways_out_return_zero_and_keep_the_text()
 {
     QFETCH(int, way);
     QString text = QStringLiteral("原来的记事");
-    when_modal([way](Tfrm_noteedit* editor) {
+    when_modal<Tfrm_noteedit>([way](Tfrm_noteedit* editor) {
         QPlainTextEdit* memo = memo_of(editor);
         memo->setPlainText(QStringLiteral("改过的记事"));
         switch (way) {

@@ -1,5 +1,6 @@
 #include "tasks/task_change_dialog.h"
 #include "tasks/task_dialog.h"
+#include "tests/ui/modal.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -18,23 +19,6 @@
 using namespace std::chrono;
 
 namespace {
-
-// Runs `act` on the modal window that is about to block, once it is shown.
-void on_modal(std::function<void(QWidget*)> act)
-{
-    QTimer::singleShot(0, [act] {
-        QWidget* modal = QApplication::activeModalWidget();
-        QVERIFY(modal);
-        act(modal);
-    });
-}
-
-void click(QWidget* dialog, const char* button)
-{
-    auto* target = dialog->findChild<QPushButton*>(button);
-    QVERIFY(target);
-    target->click();
-}
 
 int checked_index(QWidget* dialog, const char* group)
 {
@@ -64,7 +48,7 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, stored);
-        on_modal([typed](QWidget* dialog) {
+        when_modal([typed](QWidget* dialog) {
             QCOMPARE(dialog->objectName(), "frm_plan");
             QCOMPARE(dialog->windowTitle(), "新建任务");
             QCOMPARE(dialog->size(), QSize(325, 315));
@@ -86,10 +70,10 @@ private slots:
     void blank_text_is_refused()
     {
         bool refused = false;
-        on_modal([&refused](QWidget* dialog) {
+        when_modal([&refused](QWidget* dialog) {
             auto* memo = dialog->findChild<QPlainTextEdit*>("Memo1");
             memo->setPlainText(" \t\n  \n");
-            on_modal([&refused](QWidget* modal) {
+            when_modal([&refused](QWidget* modal) {
                 auto* box = qobject_cast<QMessageBox*>(modal);
                 QVERIFY(box);
                 QCOMPARE(box->text(), "计划安排不能为空！");
@@ -124,7 +108,7 @@ private slots:
         QFETCH(QString, how);
         QFETCH(bool, original_back);
         const PlanTask original {3, 1, "原来的文字  \r\n"};
-        on_modal([&](QWidget* dialog) {
+        when_modal([&](QWidget* dialog) {
             if (editing) {
                 QCOMPARE(dialog->windowTitle(), "编辑任务");
                 QCOMPARE(checked_index(dialog, "RadioGroup1"), 3);
@@ -143,7 +127,7 @@ private slots:
 
     void taskchange_starts_at_today_with_both_options()
     {
-        on_modal([](QWidget* dialog) {
+        when_modal([](QWidget* dialog) {
             QCOMPARE(dialog->objectName(), "frm_taskchange");
             QCOMPARE(dialog->windowTitle(), "计划变更");
             QCOMPARE(dialog->size(), QSize(265, 191));
@@ -174,7 +158,7 @@ private slots:
     void taskchange_unconfirmed_gives_nothing()
     {
         QFETCH(bool, close_box);
-        on_modal([close_box](QWidget* dialog) {
+        when_modal([close_box](QWidget* dialog) {
             if (close_box)
                 dialog->close();
             else
