@@ -17,7 +17,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -85,9 +84,7 @@ bool TFRM_Date::apponlyonetime()
     instance_mark_ = std::make_unique<SingleInstanceMark>(instance_mark);
     if (instance_mark_->claimed())
         return true;
-    QMessageBox box(QMessageBox::Information, QString(), QString::fromUtf8("“Kelvara”已运行！"),
-                    QMessageBox::Ok, this);
-    box.exec();
+    show_refusal(this, QString::fromUtf8("“Kelvara”已运行！"));
     return false;
 }
 

@@ -10,17 +10,8 @@
 #include "notes/note_area.h"
 #include "tasks/task_grid_view.h"
 #include "tasks/task_store.h"
+#include "ui/controls.h"
 
-#include <QMessageBox>
-
-namespace {
-
-void refuse(QWidget* parent, const std::string& text)
-{
-    QMessageBox::information(parent, QString(), QString::fromStdString(text));
-}
-
-} // namespace
 
 void TFRM_Date::load_schedule(TaskGrid& grid, const std::string& day_key)
 {
@@ -89,13 +80,13 @@ void TFRM_Date::Button2Click()
 {
     const CarryOver start = carry_over_start(task_grid_);
     if (start.kind == CarryOver::Kind::refused)
-        refuse(this, start.message);
+        show_refusal(this, QString::fromStdString(start.message));
     if (start.kind != CarryOver::Kind::ask)
         return;
     const auto answer = show_taskchange(this, clock_.today());
     const CarryOver step = carry_over_finish(task_grid_, state_.sel_daykey, answer);
     if (step.kind == CarryOver::Kind::refused)
-        refuse(this, step.message);
+        show_refusal(this, QString::fromStdString(step.message));
     if (step.kind != CarryOver::Kind::insert)
         return;
     const bool stored = run_action(this, [&] {

@@ -6,7 +6,6 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -94,9 +93,7 @@ void Tfrm_plan::Button1Click()
         joined += block.text().remove(QChar::LineSeparator);
     const std::string text = joined.toStdString();
     if (is_blank(text)) {
-        QMessageBox refusal(QMessageBox::Information, QString(), "计划安排不能为空！",
-                            QMessageBox::Ok, this);
-        refusal.exec();
+        show_refusal(this, QStringLiteral("计划安排不能为空！"));
         memo_->setFocus();
         return;
     }

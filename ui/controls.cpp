@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 
@@ -15,6 +16,12 @@ QPushButton* make_button(QWidget* parent, const char* name, const QString& capti
     // Enter belongs to the text fields of our windows, never to a default button.
     button->setAutoDefault(false);
     return button;
+}
+
+void show_refusal(QWidget* parent, const QString& text)
+{
+    QMessageBox box(QMessageBox::Information, QString(), text, QMessageBox::Ok, parent);
+    box.exec();
 }
 
 void make_tool_dialog(QDialog& dialog, int width, int height)
