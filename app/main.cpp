@@ -17,5 +17,7 @@ int main(int argc, char* argv[])
     if (window.start_failed())
         return 1;
     window.show();
-    return app.exec();
+    const int code = app.exec();
+    // What the shutdown step could not store was reported; the status says so too.
+    return window.shutdown_failed() ? 1 : code;
 }

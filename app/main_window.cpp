@@ -10,6 +10,7 @@
 #include "ui/controls.h"
 #include "ui/skin.h"
 #include "app/slanted_tab_bar.h"
+#include "app/window_placement.h"
 #include "common/single_instance.h"
 #include "store/database_file.h"
 #include "store/day_key.h"
@@ -23,7 +24,7 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -41,6 +42,7 @@ constexpr char instance_mark[] = "scr_gravlet_vko";
 
 TFRM_Date::TFRM_Date(std::string program_folder, const Clock& clock, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      day_(state_, *this),
       clock_(clock)
 {
     setObjectName("FRM_Date");
@@ -53,7 +55,10 @@ TFRM_Date::TFRM_Date(std::string program_folder, const Clock& clock, QWidget* pa
 
 TFRM_Date::~TFRM_Date()
 {
-    doformclose();
+    // A window torn down without a close event still stores its day; nobody
+    // is left to read a box by then.
+    for (const std::string& failure : doformclose())
+        std::fprintf(stderr, "Kelvara: %s\n", failure.c_str());
 }
 
 void TFRM_Date::FormCreate()
@@ -99,12 +104,12 @@ void TFRM_Date::initapp_fromlocalset()
 {
     state_.settings = read_settings(state_.program_folder + settings_file_name);
 
-    Timer_taskhint = new QTimer(this);
-    Timer_taskhint->setObjectName("Timer_taskhint");
-    connect(Timer_taskhint, &QTimer::timeout, this, &TFRM_Date::Timer_taskhintTimer);
+    Timer_taskhint_ = new QTimer(this);
+    Timer_taskhint_->setObjectName("Timer_taskhint");
+    connect(Timer_taskhint_, &QTimer::timeout, this, &TFRM_Date::Timer_taskhintTimer);
     if (flag_on(state_.settings.taskhint_use)) {
-        Timer_taskhint->setInterval(taskhint_interval_ms(state_.settings));
-        Timer_taskhint->start();
+        Timer_taskhint_->setInterval(taskhint_interval_ms(state_.settings));
+        Timer_taskhint_->start();
     }
 }
 
@@ -113,11 +118,11 @@ void TFRM_Date::initapp_fromfx()
     state_.data_file_path = state_.program_folder + data_file_name;
     open_or_create_database(state_.database, state_.data_file_path);
 
-    Timer_apprun = new QTimer(this);
-    Timer_apprun->setObjectName("Timer_apprun");
-    Timer_apprun->setInterval(2000);
-    connect(Timer_apprun, &QTimer::timeout, this, &TFRM_Date::Timer_apprunTimer);
-    Timer_apprun->start();
+    Timer_apprun_ = new QTimer(this);
+    Timer_apprun_->setObjectName("Timer_apprun");
+    Timer_apprun_->setInterval(2000);
+    connect(Timer_apprun_, &QTimer::timeout, this, &TFRM_Date::Timer_apprunTimer);
+    Timer_apprun_->start();
 }
 
 void TFRM_Date::build_client_area()
@@ -131,6 +136,7 @@ void TFRM_Date::build_client_area()
     setAutoFillBackground(true);
 
     caption_bar_ = new CaptionBar("Kelvara", this);
+    caption_bar_->setObjectName("caption_bar");
     caption_bar_->setGeometry(0, 0, outer_width, CaptionBar::height_px);
     connect(caption_bar_, &CaptionBar::close_clicked, this, &QWidget::close);
     connect(caption_bar_, &CaptionBar::drag_to, this, [this](QPoint top_left) { move(top_left); });
@@ -144,62 +150,76 @@ void TFRM_Date::build_client_area()
     month_view_->setGeometry(0, 0, client_width, month_view_height);
     connect_month_view();
 
-    page_control_ = new SlantedTabWidget(client_);
-    page_control_->setObjectName("page_control");
-    page_control_->setGeometry(0, month_view_height, client_width, page_control_height);
-
+    auto* page_control = new SlantedTabWidget(client_);
+    page_control->setObjectName("page_control");
+    page_control->setGeometry(0, month_view_height, client_width, page_control_height);
     auto* tasks_page = new QWidget;
     tasks_page->setObjectName("tab_tasks");
-    page_control_->addTab(tasks_page, QString::fromUtf8("计划任务"));
+    page_control->addTab(tasks_page, QString::fromUtf8("计划任务"));
     auto* notes_page = new QWidget;
     notes_page->setObjectName("tab_notes");
-    page_control_->addTab(notes_page, QString::fromUtf8("记事便笺"));
+    page_control->addTab(notes_page, QString::fromUtf8("记事便笺"));
 
     const int button_top = page_control_height - SlantedTabBar::height_px - 25 - 3;
     const int list_height = button_top - 3;
+    build_task_page(tasks_page, list_height, button_top);
+    build_note_page(notes_page, list_height, button_top);
+    build_bottom_bar();
+}
 
-    sg_mon_log = new TaskGridView(task_grid_, tasks_page);
-    sg_mon_log->setObjectName("sg_mon_log");
-    sg_mon_log->setGeometry(0, 0, client_width, list_height);
-    connect(sg_mon_log, &TaskGridView::double_clicked, this, &TFRM_Date::sg_mon_logDblClick);
+void TFRM_Date::build_task_page(QWidget* page, int list_height, int button_top)
+{
+    sg_mon_log_ = new TaskGridView(day_.grid_for_view(), page);
+    sg_mon_log_->setObjectName("sg_mon_log");
+    sg_mon_log_->setGeometry(0, 0, client_width, list_height);
+    connect(sg_mon_log_, &TaskGridView::double_clicked, this, &TFRM_Date::sg_mon_logDblClick);
 
-    Memo_note = new NoteArea(notes_page);
-    Memo_note->setObjectName("Memo_note");
-    Memo_note->setGeometry(0, 0, client_width, list_height);
-    connect(Memo_note, &NoteArea::double_clicked, this, &TFRM_Date::Memo_noteDblClick);
-
-    const struct { const char* name; const char* caption; } task_buttons[] = {
-        {"bt_plan_add", "添加"}, {"bt_plan_del", "删除"}, {"bt_plan_edit", "编辑"},
-        {"Button7", "提醒"},     {"Button8", "管理"},     {"Button2", "变更"},
+    const struct {
+        const char* name;
+        const char* caption;
+        void (TFRM_Date::*handler)();
+    } buttons[] = {
+        {"bt_plan_add", "添加", &TFRM_Date::bt_plan_addClick},
+        {"bt_plan_del", "删除", &TFRM_Date::bt_plan_delClick},
+        {"bt_plan_edit", "编辑", &TFRM_Date::bt_plan_editClick},
+        {"Button7", "提醒", nullptr},
+        {"Button8", "管理", nullptr},
+        {"Button2", "变更", &TFRM_Date::Button2Click},
     };
     int left = 4;
-    for (const auto& b : task_buttons) {
-        make_button(tasks_page, b.name, QString::fromUtf8(b.caption), QRect(left, button_top, 45, 25));
+    for (const auto& b : buttons) {
+        QPushButton* button = make_button(page, b.name, QString::fromUtf8(b.caption), QRect(left, button_top, 45, 25));
+        if (b.handler)
+            connect(button, &QPushButton::clicked, this, b.handler);
         left += 45 + 8;
     }
-    auto on_click = [this](const char* name, void (TFRM_Date::*handler)()) {
-        connect(findChild<QPushButton*>(name), &QPushButton::clicked, this, handler);
-    };
-    on_click("bt_plan_add", &TFRM_Date::bt_plan_addClick);
-    on_click("bt_plan_del", &TFRM_Date::bt_plan_delClick);
-    on_click("bt_plan_edit", &TFRM_Date::bt_plan_editClick);
-    on_click("Button2", &TFRM_Date::Button2Click);
+}
 
-    make_button(notes_page, "Button1", QString::fromUtf8("编辑(&E)"), QRect(4, button_top, 55, 25));
-    make_button(notes_page, "Button9", QString::fromUtf8("管理"), QRect(4 + 55 + 8, button_top, 55, 25));
-    on_click("Button1", &TFRM_Date::Memo_noteDblClick);
+void TFRM_Date::build_note_page(QWidget* page, int list_height, int button_top)
+{
+    Memo_note_ = new NoteArea(page);
+    Memo_note_->setObjectName("Memo_note");
+    Memo_note_->setGeometry(0, 0, client_width, list_height);
+    connect(Memo_note_, &NoteArea::double_clicked, this, &TFRM_Date::Memo_noteDblClick);
 
+    QPushButton* edit = make_button(page, "Button1", QString::fromUtf8("编辑(&E)"), QRect(4, button_top, 55, 25));
+    connect(edit, &QPushButton::clicked, this, &TFRM_Date::Memo_noteDblClick);
+    make_button(page, "Button9", QString::fromUtf8("管理"), QRect(4 + 55 + 8, button_top, 55, 25));
+}
+
+void TFRM_Date::build_bottom_bar()
+{
     auto* bottom_bar = new QWidget(client_);
     bottom_bar->setObjectName("ToolBar1");
     bottom_bar->setGeometry(0, client_height - bottom_bar_height, client_width, bottom_bar_height);
-    tool_button_ = new QToolButton(bottom_bar);
-    tool_button_->setObjectName("ToolButton1");
-    tool_button_->setGeometry(0, 0, 32, 32);
-    tool_button_->setAutoRaise(true);
-    home_link_ = new QLabel(QString::fromUtf8("访问软件主页"), bottom_bar);
-    home_link_->setObjectName("l_info");
-    home_link_->move(42, 7);
-    home_link_->setCursor(Qt::PointingHandCursor);
+    auto* tool_button = new QToolButton(bottom_bar);
+    tool_button->setObjectName("ToolButton1");
+    tool_button->setGeometry(0, 0, 32, 32);
+    tool_button->setAutoRaise(true);
+    auto* home_link = new QLabel(QString::fromUtf8("访问软件主页"), bottom_bar);
+    home_link->setObjectName("l_info");
+    home_link->move(42, 7);
+    home_link->setCursor(Qt::PointingHandCursor);
 }
 
 void TFRM_Date::showEvent(QShowEvent* event)
@@ -217,35 +237,19 @@ void TFRM_Date::FormShow()
         close();
         return;
     }
-    state_.sel_year = static_cast<std::uint16_t>(int(start_date_.year()));
-    state_.sel_month = static_cast<std::uint16_t>(unsigned(start_date_.month()));
-    state_.sel_day = static_cast<std::uint16_t>(unsigned(start_date_.day()));
-    run_action(this, [this] {
-        fill_month(start_date_);
-        state_.sel_daykey = day_key(start_date_);
-        load_schedule(task_grid_, state_.sel_daykey);
-        sg_mon_log->refresh();
-        load_note(Memo_note, state_.sel_daykey);
-    });
-
+    run_action(this, [this] { day_.show_first_day(start_date_); });
     setWindowOpacity(applied_form_blend(state_.settings) / 255.0);
     place_on_screen();
 }
 
 void TFRM_Date::place_on_screen()
 {
-    const Settings& s = state_.settings;
-    QPoint where(0, 0);
-    if (s.pos_top >= 0 && s.pos_left >= 0)
-        where = QPoint(s.pos_left, s.pos_top);
-    // A remembered position off the screen (another monitor set-up, a window
-    // closed while slid out) would leave the window unreachable.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        where.setX(std::clamp(where.x(), area.left(), std::max(area.left(), area.right() + 1 - outer_width)));
-        where.setY(std::clamp(where.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outer_height)));
-    }
-    move(where);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->geometry() : QRect(0, 0, outer_width, outer_height);
+    const ScreenPoint where = start_position(state_.settings.pos_left, state_.settings.pos_top,
+                                             {area.left(), area.top(), area.width(), area.height()},
+                                             outer_width, outer_height);
+    move(where.x, where.y);
     resize(outer_width, outer_height);
 }
 
@@ -258,14 +262,18 @@ void TFRM_Date::paintEvent(QPaintEvent*)
 
 void TFRM_Date::closeEvent(QCloseEvent* event)
 {
-    doformclose();
+    const std::vector<std::string> failures = doformclose();
+    for (const std::string& failure : failures)
+        show_error(this, failure.c_str());
     event->accept();
     QApplication::quit();
 }
 
 void TFRM_Date::winexit()
 {
-    doformclose();
+    const std::vector<std::string> failures = doformclose();
+    for (const std::string& failure : failures)
+        std::fprintf(stderr, "Kelvara: %s\n", failure.c_str());
     QApplication::quit();
 }
 
@@ -277,22 +285,33 @@ void TFRM_Date::save_local_trvi()
     write_settings(state_.program_folder + settings_file_name, s);
 }
 
-void TFRM_Date::doformclose()
+std::vector<std::string> TFRM_Date::doformclose()
 {
-    if (closed_)
-        return;
-    closed_ = true;
-    if (second_instance_ || start_failed_)
-        return;
-    run_action(this, [this] { save_local_trvi(); });
-    if (state_.tasks_dirty)
-        run_action(this, [this] { savedata2fx_schedule(task_grid_, state_.sel_daykey); });
-    state_.database.close_database();
+    if (second_instance_ || start_failed_ || day_.closed())
+        return {};
+    std::vector<std::string> failures = day_.doformclose([this] { save_local_trvi(); });
+    shutdown_failed_ = !failures.empty();
+    return failures;
+}
+
+void TFRM_Date::show_month(const MonthModel& month)
+{
+    month_view_->show_month(month);
+}
+
+void TFRM_Date::show_tasks()
+{
+    sg_mon_log_->refresh();
+}
+
+void TFRM_Date::show_note(const std::string& text)
+{
+    Memo_note_->setPlainText(QString::fromStdString(text));
 }
 
 void TFRM_Date::Timer_apprunTimer()
 {
-    Timer_apprun->stop();
+    Timer_apprun_->stop();
 }
 
 void TFRM_Date::Timer_taskhintTimer()

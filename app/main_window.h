@@ -1,30 +1,29 @@
 #pragma once
 // TFRM_Date, the main window: start-up, shutdown, the window frame and the
 // client area that hosts the month view, the day task list and the day note.
+// The day's state and sequences live in DayModel; the window forwards what the
+// user does to it and redraws what it reports.
 
 #include "app/app_state.h"
-#include "tasks/task_grid.h"
+#include "app/day_model.h"
 
 #include <QWidget>
 
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CaptionBar;
 class Clock;
 class MonthView;
 class NoteArea;
-class QPlainTextEdit;
-class TaskGridView;
-class QTabWidget;
 class QTimer;
-class QToolButton;
-class QLabel;
 class SessionEndWatcher;
 class SingleInstanceMark;
+class TaskGridView;
 
-class TFRM_Date : public QWidget {
+class TFRM_Date : public QWidget, private DayView {
     Q_OBJECT
 public:
     static constexpr int outer_width = 328;
@@ -40,51 +39,16 @@ public:
     bool second_instance() const { return second_instance_; }
     // A start-up step failed (its error was shown): nothing is to be written.
     bool start_failed() const { return start_failed_; }
+    // The shutdown step could not store everything (its errors were reported).
+    bool shutdown_failed() const { return shutdown_failed_; }
 
-    AppState& app_state() { return state_; }
-    const Clock& clock() const { return clock_; }
+    const AppState& app_state() const { return state_; }
+    const DayModel& day() const { return day_; }
 
-    // The shutdown step: settings, pending task changes, database. Runs at
-    // most once, whichever of close, session end or signal comes first.
-    void doformclose();
-
-    void save_local_trvi();
-
-    // Month view: redraws it for the month of `date` with that day framed.
-    void fill_month(std::chrono::year_month_day date);
-    void CnDayMouseDown(int day);
-    void CnDayClick(int day);
-    void sb_date_leftClick();
-    void sb_date_rightClick();
-    void lb_todayClick();
-    void MenuMonth_1Click(int month);
-    void MenuYearClick(int year);
-
-    // Day task list: load into a grid, write it when changed, write it always.
-    void load_schedule(TaskGrid& grid, const std::string& day_key);
-    void savedata2fx_schedule(TaskGrid& grid, const std::string& day_key);
-    void savedata2fx_schedule2(TaskGrid& grid, const std::string& day_key);
-    void sg_mon_logDblClick();
-    void bt_plan_addClick();
-    void bt_plan_delClick();
-    void bt_plan_editClick();
-    void Button2Click();
-
-    // Day note: load into a text area, store it (and redraw the month view).
-    void load_note(QPlainTextEdit* memo, const std::string& day_key);
-    void savedata2fx_note(QPlainTextEdit* memo, const std::string& day_key);
-    void savedata2fx_note2(QPlainTextEdit* memo, const std::string& day_key);
-    void Memo_noteDblClick();
-
-    // The selected date: clamped_date of sel_year, sel_month, sel_day.
-    std::chrono::year_month_day selected_date() const;
-
-    MonthView* month_view() const { return month_view_; }
-    TaskGrid& task_grid() { return task_grid_; }
-    TaskGridView* sg_mon_log = nullptr;
-    NoteArea* Memo_note = nullptr;
-    QTimer* Timer_apprun = nullptr;
-    QTimer* Timer_taskhint = nullptr;
+    // The session is ending or the process was asked to end (a signal): the
+    // shutdown step runs with nobody watching, so a failure is written to
+    // standard error instead of waiting on a box.
+    void winexit();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -99,32 +63,61 @@ private:
     void initapp_fromlocalset();
     void initapp_fromfx();
     void build_client_area();
+    void build_task_page(QWidget* page, int list_height, int button_top);
+    void build_note_page(QWidget* page, int list_height, int button_top);
+    void build_bottom_bar();
     void place_on_screen();
-    void winexit();
 
-    // Saves the day being left, then selects year-month-day (the day as
-    // chosen, unclamped), refills the month view and loads the day.
-    void change_selection(int year, int month, int day);
+    // The shutdown step (settings, pending task changes, database); at most
+    // once. Returns what failed to store.
+    std::vector<std::string> doformclose();
+    // Writes the settings file with the window's present position.
+    void save_local_trvi();
+
+    // DayView.
+    void show_month(const MonthModel& month) override;
+    void show_tasks() override;
+    void show_note(const std::string& text) override;
+
+    // Month view.
     void connect_month_view();
+    void CnDayMouseDown(int day);
+    void sb_date_leftClick();
+    void sb_date_rightClick();
+    void lb_todayClick();
+    void MenuMonth_1Click(int month);
+    void MenuYearClick(int year);
+
+    // Day task list.
+    bool tasks_refused();
+    void sg_mon_logDblClick();
+    void bt_plan_addClick();
+    void bt_plan_delClick();
+    void bt_plan_editClick();
+    void Button2Click();
+
+    // Day note.
+    void Memo_noteDblClick();
 
     void Timer_apprunTimer();
     void Timer_taskhintTimer();
 
     std::unique_ptr<SingleInstanceMark> instance_mark_;
     AppState state_;
+    DayModel day_;
     const Clock& clock_;
     std::chrono::year_month_day start_date_ {};
     bool second_instance_ = false;
     bool start_failed_ = false;
+    bool shutdown_failed_ = false;
     bool shown_once_ = false;
-    bool closed_ = false;
 
     CaptionBar* caption_bar_ = nullptr;
     QWidget* client_ = nullptr;
     MonthView* month_view_ = nullptr;
-    TaskGrid task_grid_;
-    QTabWidget* page_control_ = nullptr;
-    QToolButton* tool_button_ = nullptr;
-    QLabel* home_link_ = nullptr;
+    TaskGridView* sg_mon_log_ = nullptr;
+    NoteArea* Memo_note_ = nullptr;
+    QTimer* Timer_apprun_ = nullptr;
+    QTimer* Timer_taskhint_ = nullptr;
     SessionEndWatcher* session_end_ = nullptr;
 };

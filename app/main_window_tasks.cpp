@@ -1,98 +1,67 @@
-// The main window's day task list: load, save, and the buttons under it.
+// The main window's day task list: the buttons under it and the double-click.
 
 #include "app/main_window.h"
 
 #include "app/clock.h"
 #include "app/error_box.h"
-#include "tasks/carry_over.h"
 #include "tasks/task_change_dialog.h"
 #include "tasks/task_dialog.h"
-#include "notes/note_area.h"
 #include "tasks/task_grid_view.h"
-#include "tasks/task_store.h"
 #include "ui/controls.h"
 
-
-void TFRM_Date::load_schedule(TaskGrid& grid, const std::string& day_key)
+// Shows the refusal when the day's tasks could not be read.
+bool TFRM_Date::tasks_refused()
 {
-    grid.load(load_day_tasks(state_.database, day_key));
-}
-
-void TFRM_Date::savedata2fx_schedule(TaskGrid& grid, const std::string& day_key)
-{
-    if (!state_.tasks_dirty)
-        return;
-    savedata2fx_schedule2(grid, day_key);
-    fill_month(selected_date());
-}
-
-void TFRM_Date::savedata2fx_schedule2(TaskGrid& grid, const std::string& day_key)
-{
-    // One transaction: a failed save leaves the stored day as it was, and the
-    // flag stays set so the list is written again at the next save.
-    if (!day_key.empty())
-        replace_day_tasks(state_.database, day_key, grid.rows_to_save());
-    state_.tasks_dirty = false;
+    if (day_.tasks_readable())
+        return false;
+    show_refusal(this, QString::fromUtf8(unreadable_tasks_refusal.data(), qsizetype(unreadable_tasks_refusal.size())));
+    return true;
 }
 
 void TFRM_Date::sg_mon_logDblClick()
 {
-    if (task_grid_.switch_state()) {
-        state_.tasks_dirty = true;
-        sg_mon_log->refresh();
-    }
+    if (day_.switch_current_task())
+        sg_mon_log_->refresh();
 }
 
 void TFRM_Date::bt_plan_addClick()
 {
-    const auto task = show_plan(this, std::nullopt);
-    if (!task)
+    if (tasks_refused())
         return;
-    task_grid_.add(task_row_of(*task));
-    state_.tasks_dirty = true;
-    sg_mon_log->refresh();
+    const auto task = show_plan(this, std::nullopt);
+    if (task && day_.add_task(*task))
+        sg_mon_log_->refresh();
 }
 
 void TFRM_Date::bt_plan_delClick()
 {
-    if (task_grid_.remove_current()) {
-        state_.tasks_dirty = true;
-        sg_mon_log->refresh();
-    }
+    if (day_.remove_current_task())
+        sg_mon_log_->refresh();
 }
 
 void TFRM_Date::bt_plan_editClick()
 {
-    const auto current = task_grid_.current_task();
-    if (!current)
+    const auto current = day_.task_grid().current_task();
+    if (!current || tasks_refused())
         return;
     const auto task = show_plan(this, current);
-    if (!task)
-        return;
-    task_grid_.edit_current(*task);
-    state_.tasks_dirty = true;
-    sg_mon_log->refresh();
+    if (task && day_.edit_current_task(*task))
+        sg_mon_log_->refresh();
 }
 
-// Carries the current task over to another day: the copy is stored at once,
-// the removal from this day waits for the day's next save.
+// Carries the current task over to another day. A move stores the copy and
+// this day without the task together; a copy stores the copy alone.
 void TFRM_Date::Button2Click()
 {
-    const CarryOver start = carry_over_start(task_grid_);
+    const CarryOver start = day_.carry_over_start();
     if (start.kind == CarryOver::Kind::refused)
         show_refusal(this, QString::fromStdString(start.message));
     if (start.kind != CarryOver::Kind::ask)
         return;
     const auto answer = show_taskchange(this, clock_.today());
-    const CarryOver step = carry_over_finish(task_grid_, state_.sel_daykey, answer);
-    if (step.kind == CarryOver::Kind::refused)
-        show_refusal(this, QString::fromStdString(step.message));
-    if (step.kind != CarryOver::Kind::insert)
-        return;
-    const bool stored = run_action(this, [&] {
-        insert_task(state_.database, step.target_key, step.copy);
-        fill_month(answer->date);
+    run_action(this, [&] {
+        const CarryOver step = day_.carry_over_finish(answer);
+        if (step.kind == CarryOver::Kind::refused)
+            show_refusal(this, QString::fromStdString(step.message));
     });
-    if (stored && step.remove_source)
-        bt_plan_delClick();
 }

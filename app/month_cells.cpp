@@ -1,8 +1,6 @@
 #include "app/month_cells.h"
 
 #include <algorithm>
-#include <charconv>
-#include <stdexcept>
 #include <string_view>
 
 #include "calendar/calendar.h"
@@ -60,20 +58,6 @@ void set_lunar_text(DayCell& cell, year_month_day date)
         cell.lunar_text = std::move(name);
         cell.lunar_colour = month_colours::festival;
     }
-}
-
-int parse_number(const std::string& text)
-{
-    const auto begin = text.find_first_not_of(" \t");
-    const auto end = text.find_last_not_of(" \t");
-    if (begin == std::string::npos)
-        throw std::invalid_argument("'' is not a valid integer value");
-    std::string_view trimmed(text.data() + begin, end - begin + 1);
-    int value = 0;
-    const auto [rest, error] = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), value);
-    if (error != std::errc() || rest != trimmed.data() + trimmed.size())
-        throw std::invalid_argument("'" + text + "' is not a valid integer value");
-    return value;
 }
 
 }  // namespace
@@ -163,20 +147,14 @@ MonthModel month_model(year_month_day date, TSQLiteDatabase& database)
         [&database](const std::string& key) { return day_has_note(database, key); });
 }
 
-YearMonth month_before(const std::string& year_text, const std::string& month_text)
+YearMonth month_before(YearMonth shown)
 {
-    const int year = parse_number(year_text);
-    const int month = parse_number(month_text);
-    if (month == 1)
-        return {year - 1, 12};
-    return {year, month - 1};
+    const year_month before = year {shown.year} / month {unsigned(shown.month)} - months {1};
+    return {int(before.year()), int(unsigned(before.month()))};
 }
 
-YearMonth month_after(const std::string& year_text, const std::string& month_text)
+YearMonth month_after(YearMonth shown)
 {
-    const int year = parse_number(year_text);
-    const int month = parse_number(month_text);
-    if (month == 12)
-        return {year + 1, 1};
-    return {year, month + 1};
+    const year_month after = year {shown.year} / month {unsigned(shown.month)} + months {1};
+    return {int(after.year()), int(unsigned(after.month()))};
 }

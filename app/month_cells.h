@@ -86,7 +86,6 @@ struct YearMonth {
     bool operator==(const YearMonth&) const = default;
 };
 
-// The month before / after the one the header texts show (year and month as
-// decimal texts). Throws std::invalid_argument when a text is not a number.
-YearMonth month_before(const std::string& year_text, const std::string& month_text);
-YearMonth month_after(const std::string& year_text, const std::string& month_text);
+// The month before / after `shown`; unbounded, so 1901-01 steps back to 1900-12.
+YearMonth month_before(YearMonth shown);
+YearMonth month_after(YearMonth shown);

@@ -5,9 +5,11 @@
 
 #include "app/clock.h"
 #include "app/main_window.h"
+#include "app/month_view.h"
 #include "bench/sample_database.h"
 #include "store/day_key.h"
 #include "store/sqlite_database.h"
+#include "tasks/task_grid_view.h"
 #include "tasks/task_store.h"
 
 #include <benchmark/benchmark.h>
@@ -63,26 +65,29 @@ void BM_day_change(benchmark::State& state)
     }
     w.show();
     QCoreApplication::processEvents();
+    auto* month_view = w.findChild<MonthView*>("month_view");
+    auto* task_list = w.findChild<TaskGridView*>("sg_mon_log");
 
     int day = int(unsigned(start_day.day()));
     for (auto _ : state) {
         if (edited) {
             state.PauseTiming();
-            w.task_grid().select(1);
-            w.sg_mon_logDblClick();
+            // Row 1 is current after every load; a double-click switches it.
+            emit task_list->double_clicked();
             if (repaint)
                 QCoreApplication::processEvents();
             state.ResumeTiming();
         }
         day = day == other_day ? int(unsigned(start_day.day())) : other_day;
-        w.CnDayMouseDown(day);
+        emit month_view->day_pressed(day);
         if (repaint)
             QCoreApplication::processEvents();
     }
 
-    TSQLiteDatabase& db = w.app_state().database;
+    TSQLiteDatabase db;
+    db.open_database(sample_database().path());
     if (w.app_state().tasks_dirty || w.app_state().sel_day != day
-        || w.task_grid().row_count() != tasks_per_day + 1
+        || w.day().task_grid().row_count() != tasks_per_day + 1
         || load_day_tasks(db, day_key(start_day)).size() != tasks_per_day
         || load_day_tasks(db, day_key(start_day.year() / start_day.month() / other_day)).size() != tasks_per_day)
         state.SkipWithError("the day change did not save and load as expected");

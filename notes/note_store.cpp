@@ -28,6 +28,30 @@ void replace_day_note(TSQLiteDatabase& db, std::string_view day_key, std::string
     transaction.commit();
 }
 
+std::string stored_note_text(std::string_view shown)
+{
+    std::string stored;
+    stored.reserve(shown.size());
+    for (char c : shown) {
+        if (c == '\n')
+            stored += '\r';
+        stored += c;
+    }
+    return stored;
+}
+
+std::string shown_note_text(std::string_view stored)
+{
+    std::string shown;
+    shown.reserve(stored.size());
+    for (std::size_t i = 0; i < stored.size(); ++i) {
+        if (stored[i] == '\r' && i + 1 < stored.size() && stored[i + 1] == '\n')
+            continue;
+        shown += stored[i];
+    }
+    return shown;
+}
+
 bool day_has_note(TSQLiteDatabase& db, std::string_view day_key)
 {
     return db.has_rows(statements::day_has_note, {day_key});

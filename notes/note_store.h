@@ -16,5 +16,10 @@ std::string trim_note(std::string_view text);
 // trims to nothing leaves the day without a note. An empty day key stores nothing.
 void replace_day_note(TSQLiteDatabase& db, std::string_view day_key, std::string_view text);
 
+// Notes keep their inner line breaks as CR LF in the data file; on screen a
+// line break is LF.
+std::string stored_note_text(std::string_view shown);
+std::string shown_note_text(std::string_view stored);
+
 // True when the day has a stored note (the month view's note mark).
 bool day_has_note(TSQLiteDatabase& db, std::string_view day_key);

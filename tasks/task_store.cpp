@@ -13,12 +13,22 @@ std::vector<TaskRow> load_day_tasks(TSQLiteDatabase& db, std::string_view day_ke
     return rows;
 }
 
-void replace_day_tasks(TSQLiteDatabase& db, std::string_view day_key, const std::vector<TaskRow>& rows)
+namespace {
+
+// The day's stored tasks replaced by rows, inside the caller's transaction.
+void write_day_tasks(TSQLiteDatabase& db, std::string_view day_key, const std::vector<TaskRow>& rows)
 {
-    TransactionGuard transaction(db);
     db.run_statement(statements::delete_day_tasks, {day_key});
     for (const TaskRow& row : rows)
         db.run_statement(statements::insert_task, {day_key, row.lb, row.sState, row.sItem});
+}
+
+} // namespace
+
+void replace_day_tasks(TSQLiteDatabase& db, std::string_view day_key, const std::vector<TaskRow>& rows)
+{
+    TransactionGuard transaction(db);
+    write_day_tasks(db, day_key, rows);
     transaction.commit();
 }
 
@@ -26,6 +36,15 @@ void insert_task(TSQLiteDatabase& db, std::string_view day_key, const TaskRow& r
 {
     TransactionGuard transaction(db);
     db.run_statement(statements::insert_carried_task, {day_key, row.lb, row.sState, row.sItem});
+    transaction.commit();
+}
+
+void move_task(TSQLiteDatabase& db, std::string_view target_key, const TaskRow& copy,
+               std::string_view source_key, const std::vector<TaskRow>& source_rows)
+{
+    TransactionGuard transaction(db);
+    db.run_statement(statements::insert_carried_task, {target_key, copy.lb, copy.sState, copy.sItem});
+    write_day_tasks(db, source_key, source_rows);
     transaction.commit();
 }
 

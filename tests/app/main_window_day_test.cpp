@@ -6,6 +6,7 @@
 #include "app/month_view.h"
 #include "notes/note_area.h"
 #include "notes/note_store.h"
+#include "store/database_file.h"
 #include "tasks/task_grid_view.h"
 #include "tasks/task_store.h"
 #include "tests/ui/modal.h"
@@ -61,49 +62,66 @@ class MainWindowDayTest : public QObject {
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<FixedClock> clock_;
     std::unique_ptr<TFRM_Date> w_;
+    std::unique_ptr<TSQLiteDatabase> check_;
 
-    TSQLiteDatabase& db() { return w_->app_state().database; }
-    TaskGrid& grid() { return w_->task_grid(); }
-    // Starts the window on `today` after `prepare` wrote the data file.
-    void start(year_month_day today,
-               const std::function<void(TFRM_Date&)>& prepare = {})
+    std::string data_file() const { return (dir_->path() + "/vkomtpn.db").toStdString(); }
+    // A connection of the test's own to the window's data file.
+    TSQLiteDatabase& db()
     {
+        if (!check_) {
+            check_ = std::make_unique<TSQLiteDatabase>();
+            check_->open_database(data_file());
+        }
+        return *check_;
+    }
+    const TaskGrid& grid() const { return w_->day().task_grid(); }
+    MonthView* month_view() const { return w_->findChild<MonthView*>("month_view"); }
+    TaskGridView* task_list() const { return w_->findChild<TaskGridView*>("sg_mon_log"); }
+    QString note_shown() const { return w_->findChild<QPlainTextEdit*>("Memo_note")->toPlainText(); }
+
+    // Starts the window on `today` after `prepare` wrote the data file.
+    void start(year_month_day today, const std::function<void(TSQLiteDatabase&)>& prepare = {})
+    {
+        if (prepare) {
+            TSQLiteDatabase setup;
+            open_or_create_database(setup, data_file());
+            prepare(setup);
+        }
         clock_ = std::make_unique<FixedClock>(today);
         w_ = std::make_unique<TFRM_Date>(dir_->path().toStdString(), *clock_);
-        if (prepare) {
-            prepare(*w_);
-            w_->lb_todayClick();
-        }
         w_->show();
     }
-    void press_day(int day)
-    {
-        MonthView* view = w_->month_view();
-        for (int n = 1; n <= day_cell_count; ++n) {
-            QLabel* label = view->day_label(n);
-            if (label->isVisible() && label->text() == QString::number(day)) {
-                QTest::mousePress(label, Qt::LeftButton);
-                QTest::mouseRelease(label, Qt::LeftButton);
-                return;
-            }
-        }
-        QFAIL("day not shown");
-    }
+    // The cell showing `day` in the month on show; 0 (and the test failed) when none does.
     int cell_of(int day) const
     {
         for (int n = 1; n <= day_cell_count; ++n)
-            if (w_->month_view()->day_label(n)->isVisible()
-                && w_->month_view()->day_label(n)->text() == QString::number(day))
+            if (month_view()->day_label(n)->isVisible() && month_view()->day_label(n)->text() == QString::number(day))
                 return n;
+        QTest::qFail(qPrintable(QString("day %1 is not shown").arg(day)), __FILE__, __LINE__);
         return 0;
+    }
+    // A mouse press and release on the cell showing `day`.
+    bool press_day(int day)
+    {
+        const int cell = cell_of(day);
+        if (cell == 0)
+            return false;
+        QTest::mousePress(month_view()->day_label(cell), Qt::LeftButton);
+        QTest::mouseRelease(month_view()->day_label(cell), Qt::LeftButton);
+        return true;
+    }
+    void click_row(int row)
+    {
+        const QPoint at(TaskGridView::column_left(2) + 10, task_list()->row_top(row) + 10);
+        QTest::mouseClick(task_list()->viewport(), Qt::LeftButton, {}, at);
     }
     void double_click_row(int row)
     {
-        TaskGridView* view = w_->sg_mon_log;
-        const QPoint at(TaskGridView::column_left(2) + 10, view->row_top(row) + 10);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+        click_row(row);
+        const QPoint at(TaskGridView::column_left(2) + 10, task_list()->row_top(row) + 10);
+        QTest::mouseDClick(task_list()->viewport(), Qt::LeftButton, {}, at);
     }
+    void click_button(const char* name) { click(w_.get(), name); }
 
 private slots:
     void init()
@@ -111,17 +129,21 @@ private slots:
         dir_ = std::make_unique<QTemporaryDir>();
         qputenv("XDG_RUNTIME_DIR", dir_->path().toUtf8());
     }
-    void cleanup() { w_.reset(); }
+    void cleanup()
+    {
+        check_.reset();
+        w_.reset();
+    }
 
     void add_fills_placeholder_then_appends()
     {
         start(2024y / March / 15d);
         answer_plan("第一\n行");
-        w_->bt_plan_addClick();
+        click_button("bt_plan_add");
         QCOMPARE(grid().row_count(), 2);
         QCOMPARE(grid().row(1), (TaskRow {"A", "进行中", "第一行"}));
         answer_plan("第二", true);
-        w_->bt_plan_addClick();
+        click_button("bt_plan_add");
         QCOMPARE(grid().row_count(), 3);
         QCOMPARE(grid().row(2).sState, std::string("已完成"));
         QVERIFY(w_->app_state().tasks_dirty);
@@ -138,7 +160,7 @@ private slots:
             // still open after the refusal: cancel it
             QTimer::singleShot(0, [dialog] { click(dialog, "Button2"); });
         });
-        w_->bt_plan_addClick();
+        click_button("bt_plan_add");
         QCOMPARE(refusal, QString("计划安排不能为空！"));
         QVERIFY(!grid().holds_tasks());
         QVERIFY(!w_->app_state().tasks_dirty);
@@ -146,26 +168,26 @@ private slots:
 
     void edit_and_delete_change_the_list()
     {
-        start(2024y / March / 15d, [](TFRM_Date& w) {
-            replace_day_tasks(w.app_state().database, "20240315",
+        start(2024y / March / 15d, [](TSQLiteDatabase& db) {
+            replace_day_tasks(db, "20240315",
                               {open_task("一"), open_task("二"), open_task("三")});
         });
         QCOMPARE(grid().row_count(), 4);
-        grid().select(2);
+        click_row(2);
         answer_plan("二改");
-        w_->bt_plan_editClick();
+        click_button("bt_plan_edit");
         QCOMPARE(grid().row(2).sItem, std::string("二改"));
-        grid().select(1);
-        w_->bt_plan_delClick();
+        click_row(1);
+        click_button("bt_plan_del");
         QCOMPARE(grid().rows_to_save(), (std::vector<TaskRow> {open_task("二改"), open_task("三")}));
         QVERIFY(w_->app_state().tasks_dirty);
     }
 
     void double_click_switches_and_leaving_writes_under_the_old_key()
     {
-        start(2024y / March / 15d, [](TFRM_Date& w) {
-            replace_day_tasks(w.app_state().database, "20240315", {open_task("跑步")});
-            replace_day_tasks(w.app_state().database, "20240316", {open_task("读书")});
+        start(2024y / March / 15d, [](TSQLiteDatabase& db) {
+            replace_day_tasks(db, "20240315", {open_task("跑步")});
+            replace_day_tasks(db, "20240316", {open_task("读书")});
         });
         double_click_row(1);
         QCOMPARE(grid().row(1).sState, std::string("已完成"));
@@ -191,8 +213,8 @@ private slots:
 
     void leaving_an_unchanged_day_writes_nothing()
     {
-        start(2024y / March / 15d, [](TFRM_Date& w) {
-            replace_day_tasks(w.app_state().database, "20240315", {open_task("x")});
+        start(2024y / March / 15d, [](TSQLiteDatabase& db) {
+            replace_day_tasks(db, "20240315", {open_task("x")});
         });
         const auto ids = [this] {
             return db().run_query("SELECT ID FROM zor_schedule").field_text("ID");
@@ -205,22 +227,23 @@ private slots:
 
     void deleting_the_last_task_removes_the_day_and_its_mark()
     {
-        start(2024y / March / 15d, [](TFRM_Date& w) {
-            replace_day_tasks(w.app_state().database, "20240315", {open_task("only")});
+        start(2024y / March / 15d, [](TSQLiteDatabase& db) {
+            replace_day_tasks(db, "20240315", {open_task("only")});
         });
         const int cell = cell_of(15);
-        QVERIFY(w_->month_view()->task_mark(cell)->isVisible());
-        w_->bt_plan_delClick();
+        QVERIFY(cell);
+        QVERIFY(month_view()->task_mark(cell)->isVisible());
+        click_button("bt_plan_del");
         press_day(16);
         QVERIFY(load_day_tasks(db(), "20240315").empty());
-        QVERIFY(!w_->month_view()->task_mark(cell)->isVisible());
+        QVERIFY(!month_view()->task_mark(cell)->isVisible());
     }
 
     void failed_save_keeps_the_list_and_the_day()
     {
         start(2024y / March / 15d);
         answer_plan("不可丢");
-        w_->bt_plan_addClick();
+        click_button("bt_plan_add");
         db().run_statement("DROP TABLE zor_schedule");
         QString error;
         answer_box(&error);
@@ -229,11 +252,61 @@ private slots:
         QCOMPARE(w_->app_state().sel_daykey, std::string("20240315"));
         QVERIFY(w_->app_state().tasks_dirty);
         QCOMPARE(grid().row(1).sItem, std::string("不可丢"));
-        // Shutdown tries once more and reports the same failure.
+        // Closing tries once more and reports the same failure.
         error.clear();
         answer_box(&error);
-        w_.reset();
+        w_->close();
         QVERIFY(error.contains("zor_schedule"));
+        QVERIFY(w_->shutdown_failed());
+    }
+
+    // A day whose tasks and note could not be read shows an empty list and
+    // refuses changes with a clear message instead of storing over the day.
+    void a_day_that_could_not_be_read_refuses_changes()
+    {
+        start(2024y / March / 15d, [](TSQLiteDatabase& db) {
+            replace_day_tasks(db, "20240315", {open_task("十五日")});
+        });
+        db().run_statement("BEGIN EXCLUSIVE");
+        QString error;
+        answer_box(&error);
+        QVERIFY(press_day(16));
+        QVERIFY2(error.contains("locked"), qPrintable(error));
+        QCOMPARE(w_->app_state().sel_daykey, std::string("20240316"));
+        QVERIFY(!grid().holds_tasks());
+        db().run_statement("ROLLBACK");
+
+        const auto refusal_of = [this](const char* button) {
+            QString refusal;
+            answer_box(&refusal);
+            click_button(button);
+            return refusal;
+        };
+        QCOMPARE(refusal_of("bt_plan_add"), QString::fromUtf8(unreadable_tasks_refusal.data()));
+        QCOMPARE(refusal_of("Button1"), QString::fromUtf8(unreadable_note_refusal.data()));
+        QVERIFY(!w_->app_state().tasks_dirty);
+    }
+
+    // After a carry-over shows another month, a click selects that day of the
+    // selected month, and the release over the refilled cell changes nothing.
+    void a_click_after_the_month_on_show_changed()
+    {
+        start(2026y / December / 15d, [](TSQLiteDatabase& db) {
+            replace_day_tasks(db, "20261215", {open_task("挪走")});
+        });
+        when_modal([](QWidget* dialog) {
+            dialog->findChild<QDateEdit*>("RzDateTimePicker1")->setDate(QDate(2027, 1, 10));
+            click(dialog, "Button1");
+        });
+        click_button("Button2");
+        QCOMPARE(month_view()->month_text(), QString("1"));
+        // The January grid's 20 sits where December shows its 23.
+        QVERIFY(press_day(20));
+        QCOMPARE(w_->app_state().sel_daykey, std::string("20261220"));
+        QCOMPARE(w_->app_state().sel_day, 20);
+        QCOMPARE(w_->day().selected_date(), 2026y / December / 20d);
+        emit month_view()->month_chosen(1);
+        QCOMPARE(w_->app_state().sel_daykey, std::string("20260120"));
     }
 
     void arrows_keep_the_chosen_day_data()
@@ -255,23 +328,24 @@ private slots:
         QFETCH(QStringList, keys);
         start(year {start_date.year()} / month {unsigned(start_date.month())} / day {unsigned(start_date.day())});
         for (const QString& key : keys) {
-            QTest::mouseClick(w_->month_view()->findChild<QWidget*>(button), Qt::LeftButton);
+            QTest::mouseClick(month_view()->findChild<QWidget*>(button), Qt::LeftButton);
             QCOMPARE(QString::fromStdString(w_->app_state().sel_daykey), key);
             const int shown = key.right(2).toInt();
-            QCOMPARE(w_->month_view()->selection_box()->pos(),
-                     w_->month_view()->day_label(cell_of(shown))->pos() + QPoint(-1, 1));
+            const int cell = cell_of(shown);
+            QVERIFY(cell);
+            QCOMPARE(month_view()->selection_box()->pos(), month_view()->day_label(cell)->pos() + QPoint(-1, 1));
         }
     }
 
     void today_returns_to_the_clock_date()
     {
         start(2024y / March / 15d);
-        w_->MenuYearClick(1999);
-        w_->MenuMonth_1Click(7);
+        emit month_view()->year_chosen(1999);
+        emit month_view()->month_chosen(7);
         QCOMPARE(w_->app_state().sel_daykey, std::string("19990715"));
-        w_->lb_todayClick();
+        emit month_view()->today_clicked();
         QCOMPARE(w_->app_state().sel_daykey, std::string("20240315"));
-        QCOMPARE(w_->month_view()->month_text(), QString("3"));
+        QCOMPARE(month_view()->month_text(), QString("3"));
     }
 
     // The note editor stores the trimmed text; blanks only remove the note.
@@ -283,54 +357,55 @@ private slots:
                 editor->findChild<QPlainTextEdit*>("Memo1")->setPlainText(text);
                 click(editor, button);
             });
-            click(w_.get(), "Button1");
+            click_button("Button1");
         };
         const int cell = cell_of(15);
+        QVERIFY(cell);
         edit_note("\n\n 第一行\n\n第二行 \n\n", "Button1");
         QCOMPARE(load_day_note(db(), "20240315"), std::string("第一行\r\n\r\n第二行"));
-        QVERIFY(w_->month_view()->note_mark(cell)->isVisible());
+        QVERIFY(month_view()->note_mark(cell)->isVisible());
 
         edit_note("被取消", "Button2");
         QCOMPARE(load_day_note(db(), "20240315"), std::string("第一行\r\n\r\n第二行"));
-        QVERIFY(w_->Memo_note->toPlainText().contains("第一行"));
+        QVERIFY(note_shown().contains("第一行"));
 
         edit_note(" \t\n ", "Button1");
         QVERIFY(!day_has_note(db(), "20240315"));
-        QVERIFY(!w_->month_view()->note_mark(cell)->isVisible());
+        QVERIFY(!month_view()->note_mark(cell)->isVisible());
     }
 
     void two_stored_notes_show_the_first_and_a_save_leaves_one()
     {
-        start(2024y / March / 15d, [](TFRM_Date& w) {
+        start(2024y / March / 15d, [](TSQLiteDatabase& db) {
             for (const char* text : {"先", "后"})
-                w.app_state().database.run_statement(
+                db.run_statement(
                     "INSERT INTO zor_note (sDate, sNote) VALUES (?, ?)", {"20240315", text});
         });
-        QCOMPARE(w_->Memo_note->toPlainText(), QString("先"));
+        QCOMPARE(note_shown(), QString("先"));
         when_modal([](QWidget* editor) { click(editor, "Button1"); });
-        w_->Memo_noteDblClick();
+        click_button("Button1");
         QCOMPARE(db().run_query("SELECT * FROM zor_note").row_total(), 1);
     }
 
     void carry_over_refusals()
     {
         start(2024y / March / 15d);
-        w_->Button2Click();  // empty day: no dialog, no message
+        click_button("Button2");  // empty day: no dialog, no message
 
         answer_plan("完成了", true);
-        w_->bt_plan_addClick();
+        click_button("bt_plan_add");
         QString refusal;
         answer_box(&refusal);
-        w_->Button2Click();
+        click_button("Button2");
         QCOMPARE(refusal, QString("已完成的任务无法变更！"));
 
-        w_->sg_mon_logDblClick();  // back to in progress
+        emit task_list()->double_clicked();  // back to in progress
         refusal.clear();
         when_modal([&refusal](QWidget* dialog) {
             answer_box(&refusal);
             click(dialog, "Button1");  // today is the shown day
         });
-        w_->Button2Click();
+        click_button("Button2");
         QCOMPARE(refusal, QString("变更日期不能为任务当前日期！"));
         QCOMPARE(db().run_query("SELECT * FROM zor_schedule").row_total(), 0);
     }
@@ -351,25 +426,25 @@ private slots:
         QFETCH(bool, mark);
         QFETCH(QString, text);
         QFETCH(QString, copied);
-        start(2024y / March / 15d, [](TFRM_Date& w) {
-            replace_day_tasks(w.app_state().database, "20240420", {open_task("已有")});
+        start(2024y / March / 15d, [](TSQLiteDatabase& db) {
+            replace_day_tasks(db, "20240420", {open_task("已有")});
         });
         answer_plan(text);
-        w_->bt_plan_addClick();
+        click_button("bt_plan_add");
         when_modal([=](QWidget* dialog) {
             dialog->findChild<QDateEdit*>("RzDateTimePicker1")->setDate(QDate(2024, 4, 20));
             dialog->findChild<QCheckBox*>("cb_del")->setChecked(remove);
             dialog->findChild<QCheckBox*>("cb_changebz")->setChecked(mark);
             click(dialog, "Button1");
         });
-        w_->Button2Click();
+        click_button("Button2");
 
         const auto target = load_day_tasks(db(), "20240420");
         QCOMPARE(target.size(), std::size_t(2));
         QCOMPARE(QString::fromStdString(target[1].sItem), copied);
         QCOMPARE(target[1].sState, std::string("进行中"));
         // The month view shows April with the 20th framed; the list stays on 15 March.
-        QCOMPARE(w_->month_view()->month_text(), QString("4"));
+        QCOMPARE(month_view()->month_text(), QString("4"));
         QCOMPARE(w_->app_state().sel_daykey, std::string("20240315"));
         QCOMPARE(grid().holds_tasks(), !remove);
 

@@ -4,8 +4,11 @@
 #include "app/main_window.h"
 #include "settings/settings.h"
 #include "store/database_file.h"
+#include "tasks/task_grid_view.h"
+#include "tasks/task_store.h"
 
 #include <QFile>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -22,6 +25,13 @@ private:
     {
         QFile f(dir_.filePath(name));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static QTimer* timer(const TFRM_Date& w, const char* name)
+    {
+        auto* found = w.findChild<QTimer*>(name);
+        if (!found)
+            qFatal("no timer %s", name);
+        return found;
     }
     void write_settings_text(const QByteArray& text) const
     {
@@ -54,9 +64,9 @@ private slots:
             QCOMPARE(w.windowOpacity(), 1.0);
             QCOMPARE(w.app_state().sel_daykey, std::string("20240315"));
             QCOMPARE(w.app_state().sel_day, 15);
-            QVERIFY(w.Timer_apprun->isActive());
-            QVERIFY(w.Timer_taskhint->isActive());
-            QCOMPARE(w.Timer_taskhint->interval(), 2 * 3600 * 1000);
+            QVERIFY(timer(w, "Timer_apprun")->isActive());
+            QVERIFY(timer(w, "Timer_taskhint")->isActive());
+            QCOMPARE(timer(w, "Timer_taskhint")->interval(), 2 * 3600 * 1000);
             w.move(40, 50);
             w.close();
         }
@@ -95,7 +105,7 @@ private slots:
         w.show();
         QCOMPARE(w.pos(), pos);
         QVERIFY(qAbs(w.windowOpacity() - opacity) < 0.01);
-        QCOMPARE(w.Timer_taskhint->interval(), hint_ms);
+        QCOMPARE(timer(w, "Timer_taskhint")->interval(), hint_ms);
     }
 
     void reminder_off_keeps_its_interval_in_the_file()
@@ -105,7 +115,7 @@ private slots:
         {
             TFRM_Date w(folder(), clock);
             w.show();
-            QVERIFY(!w.Timer_taskhint->isActive());
+            QVERIFY(!timer(w, "Timer_taskhint")->isActive());
             w.close();
         }
         QVERIFY(read_file(settings_file_name).contains("taskhint_use=0\r\ntaskhint_time=7\r\n"));
@@ -132,13 +142,58 @@ private slots:
         FixedClock clock(2024y / March / 15d);
         TFRM_Date w(folder(), clock);
         w.show();
-        w.doformclose();
+        w.winexit();
         QFile::remove(dir_.filePath(settings_file_name));
         w.close();
         QVERIFY(!QFile::exists(dir_.filePath(settings_file_name)));
         QVERIFY(!w.app_state().database.is_open());
     }
-};
 
+    // A settings file that cannot be written ends neither the program nor the
+    // remaining steps: the pending tasks are still stored. A close by the user
+    // shows the failure; a signal or session end (nobody watching) shows no box.
+    void unwritable_settings_at_shutdown_data()
+    {
+        QTest::addColumn<bool>("interactive");
+        QTest::newRow("close") << true;
+        QTest::newRow("session end") << false;
+    }
+    void unwritable_settings_at_shutdown()
+    {
+        QFETCH(bool, interactive);
+        // A folder in the settings file's place: the rename onto it fails.
+        QVERIFY(QDir(dir_.path()).mkdir(settings_file_name));
+        {
+            TSQLiteDatabase db;
+            open_or_create_database(db, folder() + data_file_name);
+            replace_day_tasks(db, "20240315", {{"A", "进行中", "跑步"}});
+        }
+        FixedClock clock(2024y / March / 15d);
+        TFRM_Date w(folder(), clock);
+        w.show();
+        auto* list = w.findChild<TaskGridView*>("sg_mon_log");
+        QVERIFY(list);
+        emit list->double_clicked();  // row 1 is current: switched, not yet stored
+        QVERIFY(w.app_state().tasks_dirty);
+
+        QString shown;
+        QTimer::singleShot(0, [&shown] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown = box->text();
+                box->accept();
+            }
+        });
+        if (interactive)
+            w.close();
+        else
+            w.winexit();
+        QVERIFY(w.shutdown_failed());
+        QVERIFY(!w.app_state().database.is_open());
+        QCOMPARE(!shown.isEmpty(), interactive);
+        TSQLiteDatabase check;
+        check.open_database(folder() + data_file_name);
+        QCOMPARE(load_day_tasks(check, "20240315").at(0).sState, std::string("已完成"));
+    }
+};
 QTEST_MAIN(MainWindowTest)
 #include "main_window_test.moc"

@@ -255,23 +255,19 @@ TEST(MonthModel, ReadsTheMarksFromTheDataFile)
     replace_day_tasks(db, "20240509", {{"A", "进行中", "开会"}});
 }
 
-TEST(MonthStep, ArrowsStepFromTheHeaderTexts)
+TEST(MonthStep, ArrowsStepAcrossYearsAndTheTableRange)
 {
     struct Case {
-        const char* year;
-        const char* month;
-        YearMonth before, after;
+        YearMonth shown, before, after;
     } const cases[] = {
-        {"2024", "1", {2023, 12}, {2024, 2}},
-        {"2024", "12", {2024, 11}, {2025, 1}},
-        {"2024", " 6 ", {2024, 5}, {2024, 7}},
-        {"1901", "1", {1900, 12}, {1901, 2}},
-        {"2050", "12", {2050, 11}, {2051, 1}},
+        {{2024, 1}, {2023, 12}, {2024, 2}},
+        {{2024, 12}, {2024, 11}, {2025, 1}},
+        {{2024, 6}, {2024, 5}, {2024, 7}},
+        {{1901, 1}, {1900, 12}, {1901, 2}},
+        {{2050, 12}, {2050, 11}, {2051, 1}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(month_before(c.year, c.month), c.before) << c.year << "-" << c.month;
-        EXPECT_EQ(month_after(c.year, c.month), c.after) << c.year << "-" << c.month;
+        EXPECT_EQ(month_before(c.shown), c.before) << c.shown.year << "-" << c.shown.month;
+        EXPECT_EQ(month_after(c.shown), c.after) << c.shown.year << "-" << c.shown.month;
     }
-    EXPECT_THROW(month_after("", "3"), std::invalid_argument);
-    EXPECT_THROW(month_before("2024", "3x"), std::invalid_argument);
 }
