@@ -1,6 +1,7 @@
 #pragma once
 // The main program's process-wide record, owned by the main window for the whole run.
 
+#include "common/program_files.h"
 #include "settings/settings.h"
 #include "store/sqlite_database.h"
 
@@ -8,7 +9,7 @@
 #include <string>
 
 struct AppState {
-    std::string program_folder;   // the program file's folder, ending in a separator
+    std::string program_folder;   // the program file's folder: with_trailing_separator
     std::string data_file_path;   // program_folder + the data file name
     TSQLiteDatabase database;     // open from start-up to shutdown
     Settings settings;
@@ -23,6 +24,3 @@ struct AppState {
     bool tasks_dirty = false;     // the task list on screen holds unsaved changes
     bool taskhint_showing = false;// the task reminder window is on screen
 };
-
-// The program folder as kept in AppState: `folder` with a trailing separator.
-std::string with_trailing_separator(std::string folder);

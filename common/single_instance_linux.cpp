@@ -1,24 +1,5 @@
 #include "common/single_instance.h"
 
-#ifdef _WIN32
-
-#include <windows.h>
-
-SingleInstanceMark::SingleInstanceMark(const std::string& name)
-{
-    const std::wstring wide(name.begin(), name.end());
-    handle_ = CreateMutexW(nullptr, FALSE, wide.c_str());
-    claimed_ = !(handle_ != nullptr && GetLastError() == ERROR_ALREADY_EXISTS);
-}
-
-SingleInstanceMark::~SingleInstanceMark()
-{
-    if (handle_)
-        CloseHandle(handle_);
-}
-
-#else
-
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -27,7 +8,8 @@ SingleInstanceMark::~SingleInstanceMark()
 
 namespace {
 
-// $XDG_RUNTIME_DIR, or a private folder of this user's under the temp folder.
+// $XDG_RUNTIME_DIR, or a private folder of this user's under the temp folder;
+// empty when neither is usable.
 std::string lock_folder()
 {
     if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime)
@@ -45,27 +27,27 @@ std::string lock_folder()
 
 } // namespace
 
+// The lock belongs to this open file and dies with it, or with the process.
+struct SingleInstanceMark::Hold {
+    int fd;
+    ~Hold() { close(fd); }
+};
+
 SingleInstanceMark::SingleInstanceMark(const std::string& name)
 {
     const std::string folder = lock_folder();
     if (folder.empty())
         return;
     const std::string path = folder + "/" + name + ".lock";
-    fd_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd_ < 0)
+    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0)
         return;
-    // The lock belongs to this open file and dies with it, or with the process.
-    if (flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
         claimed_ = false;
-        close(fd_);
-        fd_ = -1;
+        close(fd);
+        return;
     }
+    hold_ = std::make_unique<Hold>(fd);
 }
 
-SingleInstanceMark::~SingleInstanceMark()
-{
-    if (fd_ >= 0)
-        close(fd_);
-}
-
-#endif
+SingleInstanceMark::~SingleInstanceMark() = default;

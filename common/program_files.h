@@ -1,0 +1,13 @@
+#pragma once
+// The programs' own file names and folder, as each platform spells them.
+
+#include <string>
+
+// The calendar program's file: "Kelvara", or "Kelvara.exe" on Windows.
+extern const char* const program_file_name;
+// The integration helper's file: "grv_reg", or "grv_reg.exe" on Windows.
+extern const char* const helper_file_name;
+
+// `folder` ending in the platform's separator, one appended when missing.
+// Windows takes '\\' and '/' alike and appends '\\'; Linux knows only '/'.
+std::string with_trailing_separator(std::string folder);
