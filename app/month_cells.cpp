@@ -1,11 +1,12 @@
 #include "app/month_cells.h"
 
 #include <algorithm>
-#include <charconv>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
 #include "calendar/calendar.h"
+#include "common/text.h"
 #include "notes/note_store.h"
 #include "store/day_key.h"
 #include "store/transaction.h"
@@ -18,17 +19,7 @@ namespace {
 // The first UTF-8 character of `text` (empty when `text` is empty).
 std::string first_character(const std::string& text)
 {
-    if (text.empty())
-        return {};
-    const auto lead = static_cast<unsigned char>(text[0]);
-    std::size_t length = 1;
-    if (lead >= 0xF0)
-        length = 4;
-    else if (lead >= 0xE0)
-        length = 3;
-    else if (lead >= 0xC0)
-        length = 2;
-    return text.substr(0, std::min(length, text.size()));
+    return text.substr(0, std::max<std::size_t>(1, utf8_sequence_length(text)));
 }
 
 // Sunday and Saturday columns are painted red.
@@ -62,18 +53,12 @@ void set_lunar_text(DayCell& cell, year_month_day date)
     }
 }
 
+// A header text as a number: blanks (spaces and tabs) around it are allowed.
 int parse_number(const std::string& text)
 {
-    const auto begin = text.find_first_not_of(" \t");
-    const auto end = text.find_last_not_of(" \t");
-    if (begin == std::string::npos)
-        throw std::invalid_argument("'' is not a valid integer value");
-    std::string_view trimmed(text.data() + begin, end - begin + 1);
-    int value = 0;
-    const auto [rest, error] = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), value);
-    if (error != std::errc() || rest != trimmed.data() + trimmed.size())
-        throw std::invalid_argument("'" + text + "' is not a valid integer value");
-    return value;
+    if (const std::optional<int> value = parse_int(trimmed_spaces_and_tabs(text)))
+        return *value;
+    throw std::invalid_argument("'" + text + "' is not a valid integer value");
 }
 
 }  // namespace

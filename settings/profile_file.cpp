@@ -1,6 +1,7 @@
 #include "settings/profile_file.h"
 
 #include "common/gbk.h"
+#include "common/text.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -13,47 +14,25 @@
 
 namespace {
 
-bool is_blank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && is_blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && is_blank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
-bool same_name(std::string_view a, std::string_view b)
-{
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-        return lower(x) == lower(y);
-    });
-}
-
 // The section name when the line is a section header "[name]".
 std::optional<std::string_view> section_of(std::string_view line)
 {
-    line = trimmed(line);
+    line = trimmed_spaces_and_tabs(line);
     if (line.empty() || line.front() != '[')
         return std::nullopt;
     line.remove_prefix(1);
     line = line.substr(0, line.find(']'));
-    return trimmed(line);
+    return trimmed_spaces_and_tabs(line);
 }
 
 // The key when the line is "key=value"; comments (";") and lines without "=" have none.
 std::optional<std::string_view> key_of(std::string_view line)
 {
-    std::string_view content = trimmed(line);
+    std::string_view content = trimmed_spaces_and_tabs(line);
     std::size_t equals = content.find('=');
     if (content.empty() || content.front() == ';' || equals == std::string_view::npos)
         return std::nullopt;
-    return trimmed(content.substr(0, equals));
+    return trimmed_spaces_and_tabs(content.substr(0, equals));
 }
 
 }  // namespace
@@ -91,13 +70,13 @@ std::optional<ProfileFile::Found> ProfileFile::find(std::string_view section, st
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         const std::string& line = lines_[i];
         if (auto name = section_of(line)) {
-            inside = same_name(*name, section);
+            inside = equal_ignoring_ascii_case(*name, section);
             continue;
         }
         if (!inside)
             continue;
         auto name = key_of(line);
-        if (name && same_name(*name, key))
+        if (name && equal_ignoring_ascii_case(*name, key))
             return Found{i, line.find('=') + 1};
     }
     return std::nullopt;
@@ -108,7 +87,7 @@ std::optional<std::string> ProfileFile::read(std::string_view section, std::stri
     auto found = find(section, key);
     if (!found)
         return std::nullopt;
-    return std::string(trimmed(std::string_view(lines_[found->line]).substr(found->value_at)));
+    return std::string(trimmed_spaces_and_tabs(std::string_view(lines_[found->line]).substr(found->value_at)));
 }
 
 void ProfileFile::write(std::string_view section, std::string_view key, std::string_view value_text)
@@ -119,7 +98,7 @@ void ProfileFile::write(std::string_view section, std::string_view key, std::str
     if (auto found = find(section, key)) {
         // The key keeps its spelling and place; only its value changes.
         std::string& line = lines_[found->line];
-        line = std::string(trimmed(std::string_view(line).substr(0, found->value_at - 1))) + "=" + value;
+        line = std::string(trimmed_spaces_and_tabs(std::string_view(line).substr(0, found->value_at - 1))) + "=" + value;
         return;
     }
     const std::string new_line = std::string(key) + "=" + value;
@@ -131,12 +110,12 @@ void ProfileFile::write(std::string_view section, std::string_view key, std::str
         if (auto name = section_of(lines_[i])) {
             if (insert_at)
                 break;
-            inside = same_name(*name, section);
+            inside = equal_ignoring_ascii_case(*name, section);
             if (inside)
                 insert_at = i + 1;
             continue;
         }
-        if (inside && !trimmed(lines_[i]).empty())
+        if (inside && !trimmed_spaces_and_tabs(lines_[i]).empty())
             insert_at = i + 1;
     }
     if (insert_at) {

@@ -45,7 +45,8 @@ TEST_F(SettingsTest, ReadingRules)
          "[option]\r\nform_blend=abc\r\ntaskhint_time=\r\nnote_fontsize=12abc\r\npos_top=99999999999\r\n"
          "pos_left=0x10\r\n",
          [](Settings&) {}},
-        {"signs", "[option]\r\npos_top=-5\r\npos_left=+100\r\nnote_fontsize=--1\r\n",
+        {"signs", "[option]\r\npos_top=-5\r\npos_left=+100\r\nnote_fontsize=--1\r\nform_blend=+-5\r\n"
+                  "taskhint_time=-+5\r\n",
          [](Settings& s) { s.pos_top = -5, s.pos_left = 100; }},
         {"text taken unchanged, flags kept as read", "[option]\r\nautorun=yes\r\nnote_fontcolor=blue\r\n"
                                                      "desktoplink=\r\n",
