@@ -39,27 +39,37 @@ std::optional<std::string_view> key_of(std::string_view line)
 
 ProfileFile ProfileFile::load(const std::string& path)
 {
-    ProfileFile profile;
     const std::filesystem::path file = path_from_utf8(path);
     std::error_code error;
     if (!std::filesystem::exists(file, error))
-        return profile;
+        return {};
     std::ifstream in(file, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (!in && !in.eof())
         throw std::runtime_error("Cannot read the file \"" + path + "\"");
-    const std::string text = gbk_to_utf8(bytes);
+    return from_bytes(bytes);
+}
 
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
+ProfileFile ProfileFile::from_bytes(std::string_view bytes)
+{
+    ProfileFile profile;
+    while (!bytes.empty()) {
+        const std::size_t end = bytes.find('\n');
+        Line line;
+        std::string_view content = bytes.substr(0, end);
+        if (end == std::string_view::npos) {
+            bytes = {};
+        } else {
+            line.ending = "\n";
+            bytes.remove_prefix(end + 1);
+        }
+        if (!content.empty() && content.back() == '\r') {
+            content.remove_suffix(1);
+            line.ending.insert(0, "\r");
+        }
+        line.bytes = content;
+        line.text = gbk_to_utf8(content);
         profile.lines_.push_back(std::move(line));
-        start = end + 1;
     }
     return profile;
 }
@@ -68,7 +78,7 @@ std::optional<ProfileFile::Found> ProfileFile::find(std::string_view section, st
 {
     bool inside = false;
     for (std::size_t i = 0; i < lines_.size(); ++i) {
-        const std::string& line = lines_[i];
+        const std::string& line = lines_[i].text;
         if (auto name = section_of(line)) {
             inside = equal_ignoring_ascii_case(*name, section);
             continue;
@@ -87,7 +97,7 @@ std::optional<std::string> ProfileFile::read(std::string_view section, std::stri
     auto found = find(section, key);
     if (!found)
         return std::nullopt;
-    return std::string(trimmed_spaces_and_tabs(std::string_view(lines_[found->line]).substr(found->value_at)));
+    return std::string(trimmed_spaces_and_tabs(std::string_view(lines_[found->line].text).substr(found->value_at)));
 }
 
 void ProfileFile::write(std::string_view section, std::string_view key, std::string_view value_text)
@@ -97,8 +107,9 @@ void ProfileFile::write(std::string_view section, std::string_view key, std::str
     std::replace_if(value.begin(), value.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
     if (auto found = find(section, key)) {
         // The key keeps its spelling and place; only its value changes.
-        std::string& line = lines_[found->line];
-        line = std::string(trimmed_spaces_and_tabs(std::string_view(line).substr(0, found->value_at - 1))) + "=" + value;
+        Line& line = lines_[found->line];
+        const std::string_view name = trimmed_spaces_and_tabs(std::string_view(line.text).substr(0, found->value_at - 1));
+        line = written_line(std::string(name) + "=" + value);
         return;
     }
     const std::string new_line = std::string(key) + "=" + value;
@@ -107,7 +118,7 @@ void ProfileFile::write(std::string_view section, std::string_view key, std::str
     std::optional<std::size_t> insert_at;
     bool inside = false;
     for (std::size_t i = 0; i < lines_.size(); ++i) {
-        if (auto name = section_of(lines_[i])) {
+        if (auto name = section_of(lines_[i].text)) {
             if (insert_at)
                 break;
             inside = equal_ignoring_ascii_case(*name, section);
@@ -115,33 +126,51 @@ void ProfileFile::write(std::string_view section, std::string_view key, std::str
                 insert_at = i + 1;
             continue;
         }
-        if (inside && !trimmed_spaces_and_tabs(lines_[i]).empty())
+        if (inside && !trimmed_spaces_and_tabs(lines_[i].text).empty())
             insert_at = i + 1;
     }
     if (insert_at) {
-        lines_.insert(lines_.begin() + std::ptrdiff_t(*insert_at), new_line);
+        insert(*insert_at, new_line);
         return;
     }
     std::string header;
     header.append("[").append(section).append("]");
-    lines_.push_back(std::move(header));
-    lines_.push_back(new_line);
+    insert(lines_.size(), header);
+    insert(lines_.size(), new_line);
 }
 
-std::string ProfileFile::text() const
+ProfileFile::Line ProfileFile::written_line(std::string_view text)
 {
-    std::string text;
-    for (const std::string& line : lines_) {
-        text += line;
-        text += "\r\n";
+    // The text is read back from the bytes, so a read gives now what it will
+    // give once the file is loaded again.
+    Line line{utf8_to_gbk(text), "\r\n", {}};
+    line.text = gbk_to_utf8(line.bytes);
+    return line;
+}
+
+void ProfileFile::insert(std::size_t at, std::string_view text)
+{
+    // The line before must end, or the new line would continue it.
+    if (at > 0) {
+        std::string& ending = lines_[at - 1].ending;
+        if (ending.empty() || ending.back() != '\n')
+            ending = "\r\n";
     }
-    return text;
+    lines_.insert(lines_.begin() + std::ptrdiff_t(at), written_line(text));
+}
+
+std::string ProfileFile::bytes() const
+{
+    std::string bytes;
+    for (const Line& line : lines_)
+        bytes.append(line.bytes).append(line.ending);
+    return bytes;
 }
 
 void ProfileFile::save(const std::string& path) const
 {
     namespace fs = std::filesystem;
-    const std::string bytes = utf8_to_gbk(text());
+    const std::string bytes = this->bytes();
     const fs::path file = path_from_utf8(path);
     const fs::path temporary = path_from_utf8(path + ".saving");
     auto failure = [&](const std::string& reason) {

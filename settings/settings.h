@@ -28,7 +28,7 @@ struct Settings {
 // sign and decimal digits within 32 bits) leaves the default.
 Settings read_settings(const std::string& path);
 
-// Writes all ten keys into the file, keeping every other line; throws
+// Writes all ten keys into the file, keeping every other line byte for byte; throws
 // std::runtime_error when the file cannot be written.
 void write_settings(const std::string& path, const Settings& settings);
 
