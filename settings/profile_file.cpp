@@ -108,8 +108,8 @@ void ProfileFile::write(std::string_view section, std::string_view key, std::str
     if (auto found = find(section, key)) {
         // The key keeps its spelling and place; only its value changes.
         Line& line = lines_[found->line];
-        const std::string_view name = trimmed_spaces_and_tabs(std::string_view(line.text).substr(0, found->value_at - 1));
-        line = written_line(std::string(name) + "=" + value);
+        const std::string name(trimmed_spaces_and_tabs(std::string_view(line.text).substr(0, found->value_at - 1)));
+        line = written_line(name + "=" + value);
         return;
     }
     const std::string new_line = std::string(key) + "=" + value;
