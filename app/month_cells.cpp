@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "calendar/calendar.h"
+#include "common/text.h"
 #include "notes/note_store.h"
 #include "store/day_key.h"
 #include "store/transaction.h"
@@ -16,17 +17,7 @@ namespace {
 // The first UTF-8 character of `text` (empty when `text` is empty).
 std::string first_character(const std::string& text)
 {
-    if (text.empty())
-        return {};
-    const auto lead = static_cast<unsigned char>(text[0]);
-    std::size_t length = 1;
-    if (lead >= 0xF0)
-        length = 4;
-    else if (lead >= 0xE0)
-        length = 3;
-    else if (lead >= 0xC0)
-        length = 2;
-    return text.substr(0, std::min(length, text.size()));
+    return text.substr(0, std::max<std::size_t>(1, utf8_sequence_length(text)));
 }
 
 // Sunday and Saturday columns are painted red.

@@ -1,6 +1,7 @@
 #include "settings/profile_file.h"
 
 #include "common/gbk.h"
+#include "common/text.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -13,74 +14,62 @@
 
 namespace {
 
-bool is_blank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && is_blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && is_blank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
-bool same_name(std::string_view a, std::string_view b)
-{
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-        return lower(x) == lower(y);
-    });
-}
-
 // The section name when the line is a section header "[name]".
 std::optional<std::string_view> section_of(std::string_view line)
 {
-    line = trimmed(line);
+    line = trimmed_spaces_and_tabs(line);
     if (line.empty() || line.front() != '[')
         return std::nullopt;
     line.remove_prefix(1);
     line = line.substr(0, line.find(']'));
-    return trimmed(line);
+    return trimmed_spaces_and_tabs(line);
 }
 
 // The key when the line is "key=value"; comments (";") and lines without "=" have none.
 std::optional<std::string_view> key_of(std::string_view line)
 {
-    std::string_view content = trimmed(line);
+    std::string_view content = trimmed_spaces_and_tabs(line);
     std::size_t equals = content.find('=');
     if (content.empty() || content.front() == ';' || equals == std::string_view::npos)
         return std::nullopt;
-    return trimmed(content.substr(0, equals));
+    return trimmed_spaces_and_tabs(content.substr(0, equals));
 }
 
 }  // namespace
 
 ProfileFile ProfileFile::load(const std::string& path)
 {
-    ProfileFile profile;
     const std::filesystem::path file = path_from_utf8(path);
     std::error_code error;
     if (!std::filesystem::exists(file, error))
-        return profile;
+        return {};
     std::ifstream in(file, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (!in && !in.eof())
         throw std::runtime_error("Cannot read the file \"" + path + "\"");
-    const std::string text = gbk_to_utf8(bytes);
+    return from_bytes(bytes);
+}
 
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
+ProfileFile ProfileFile::from_bytes(std::string_view bytes)
+{
+    ProfileFile profile;
+    while (!bytes.empty()) {
+        const std::size_t end = bytes.find('\n');
+        Line line;
+        std::string_view content = bytes.substr(0, end);
+        if (end == std::string_view::npos) {
+            bytes = {};
+        } else {
+            line.ending = "\n";
+            bytes.remove_prefix(end + 1);
+        }
+        if (!content.empty() && content.back() == '\r') {
+            content.remove_suffix(1);
+            line.ending.insert(0, "\r");
+        }
+        line.bytes = content;
+        line.text = gbk_to_utf8(content);
         profile.lines_.push_back(std::move(line));
-        start = end + 1;
     }
     return profile;
 }
@@ -89,15 +78,15 @@ std::optional<ProfileFile::Found> ProfileFile::find(std::string_view section, st
 {
     bool inside = false;
     for (std::size_t i = 0; i < lines_.size(); ++i) {
-        const std::string& line = lines_[i];
+        const std::string& line = lines_[i].text;
         if (auto name = section_of(line)) {
-            inside = same_name(*name, section);
+            inside = equal_ignoring_ascii_case(*name, section);
             continue;
         }
         if (!inside)
             continue;
         auto name = key_of(line);
-        if (name && same_name(*name, key))
+        if (name && equal_ignoring_ascii_case(*name, key))
             return Found{i, line.find('=') + 1};
     }
     return std::nullopt;
@@ -108,7 +97,7 @@ std::optional<std::string> ProfileFile::read(std::string_view section, std::stri
     auto found = find(section, key);
     if (!found)
         return std::nullopt;
-    return std::string(trimmed(std::string_view(lines_[found->line]).substr(found->value_at)));
+    return std::string(trimmed_spaces_and_tabs(std::string_view(lines_[found->line].text).substr(found->value_at)));
 }
 
 void ProfileFile::write(std::string_view section, std::string_view key, std::string_view value_text)
@@ -118,8 +107,9 @@ void ProfileFile::write(std::string_view section, std::string_view key, std::str
     std::replace_if(value.begin(), value.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
     if (auto found = find(section, key)) {
         // The key keeps its spelling and place; only its value changes.
-        std::string& line = lines_[found->line];
-        line = std::string(trimmed(std::string_view(line).substr(0, found->value_at - 1))) + "=" + value;
+        Line& line = lines_[found->line];
+        const std::string name(trimmed_spaces_and_tabs(std::string_view(line.text).substr(0, found->value_at - 1)));
+        line = written_line(name + "=" + value);
         return;
     }
     const std::string new_line = std::string(key) + "=" + value;
@@ -128,41 +118,59 @@ void ProfileFile::write(std::string_view section, std::string_view key, std::str
     std::optional<std::size_t> insert_at;
     bool inside = false;
     for (std::size_t i = 0; i < lines_.size(); ++i) {
-        if (auto name = section_of(lines_[i])) {
+        if (auto name = section_of(lines_[i].text)) {
             if (insert_at)
                 break;
-            inside = same_name(*name, section);
+            inside = equal_ignoring_ascii_case(*name, section);
             if (inside)
                 insert_at = i + 1;
             continue;
         }
-        if (inside && !trimmed(lines_[i]).empty())
+        if (inside && !trimmed_spaces_and_tabs(lines_[i].text).empty())
             insert_at = i + 1;
     }
     if (insert_at) {
-        lines_.insert(lines_.begin() + std::ptrdiff_t(*insert_at), new_line);
+        insert(*insert_at, new_line);
         return;
     }
     std::string header;
     header.append("[").append(section).append("]");
-    lines_.push_back(std::move(header));
-    lines_.push_back(new_line);
+    insert(lines_.size(), header);
+    insert(lines_.size(), new_line);
 }
 
-std::string ProfileFile::text() const
+ProfileFile::Line ProfileFile::written_line(std::string_view text)
 {
-    std::string text;
-    for (const std::string& line : lines_) {
-        text += line;
-        text += "\r\n";
+    // The text is read back from the bytes, so a read gives now what it will
+    // give once the file is loaded again.
+    Line line{utf8_to_gbk(text), "\r\n", {}};
+    line.text = gbk_to_utf8(line.bytes);
+    return line;
+}
+
+void ProfileFile::insert(std::size_t at, std::string_view text)
+{
+    // The line before must end, or the new line would continue it.
+    if (at > 0) {
+        std::string& ending = lines_[at - 1].ending;
+        if (ending.empty() || ending.back() != '\n')
+            ending = "\r\n";
     }
-    return text;
+    lines_.insert(lines_.begin() + std::ptrdiff_t(at), written_line(text));
+}
+
+std::string ProfileFile::bytes() const
+{
+    std::string bytes;
+    for (const Line& line : lines_)
+        bytes.append(line.bytes).append(line.ending);
+    return bytes;
 }
 
 void ProfileFile::save(const std::string& path) const
 {
     namespace fs = std::filesystem;
-    const std::string bytes = utf8_to_gbk(text());
+    const std::string bytes = this->bytes();
     const fs::path file = path_from_utf8(path);
     const fs::path temporary = path_from_utf8(path + ".saving");
     auto failure = [&](const std::string& reason) {

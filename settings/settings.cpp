@@ -1,9 +1,9 @@
 #include "settings/settings.h"
 
+#include "common/text.h"
 #include "settings/profile_file.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <stdexcept>
 
@@ -11,25 +11,10 @@ namespace {
 
 constexpr char section[] = "option";
 
-// A decimal integer with an optional sign and nothing else, within 32 bits.
-std::optional<int> parsed_int(const std::string& text)
-{
-    std::string_view digits = text;
-    if (!digits.empty() && digits.front() == '+')
-        digits.remove_prefix(1);
-    if (digits.empty() || digits.front() == '+')
-        return std::nullopt;
-    int value = 0;
-    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc() || end != digits.data() + digits.size())
-        return std::nullopt;
-    return value;
-}
-
 void read_int(const ProfileFile& file, const char* key, int& field)
 {
     if (auto text = file.read(section, key))
-        if (auto value = parsed_int(*text))
+        if (auto value = parse_int(*text))
             field = *value;
 }
 

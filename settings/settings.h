@@ -24,10 +24,11 @@ struct Settings {
 };
 
 // The defaults overlaid with what the file holds; a missing or unreadable file,
-// a missing key or an integer key that is not a valid integer leaves the default.
+// a missing key or an integer key that parse_int does not read (an optional
+// sign and decimal digits within 32 bits) leaves the default.
 Settings read_settings(const std::string& path);
 
-// Writes all ten keys into the file, keeping every other line; throws
+// Writes all ten keys into the file, keeping every other line byte for byte; throws
 // std::runtime_error when the file cannot be written.
 void write_settings(const std::string& path, const Settings& settings);
 

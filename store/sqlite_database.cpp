@@ -1,5 +1,6 @@
 #include "store/sqlite_database.h"
 
+#include "common/text.h"
 #include "store/statements.h"
 
 #include <sqlite3.h>
@@ -10,14 +11,6 @@
 #include <utility>
 
 namespace {
-
-bool same_name(std::string_view a, std::string_view b)
-{
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-        return lower(x) == lower(y);
-    });
-}
 
 // Hash that lets the cache be searched with the caller's text without copying it.
 struct TextHash {
@@ -50,7 +43,7 @@ std::string TSQLiteTable::field_text(std::string_view name) const
     if (columns_.empty())
         throw ESQLiteException("Field " + std::string(name) + " Not found. Empty dataset");
     auto column = std::find_if(columns_.begin(), columns_.end(),
-                               [&](const std::string& c) { return same_name(c, name); });
+                               [&](const std::string& c) { return equal_ignoring_ascii_case(c, name); });
     if (column == columns_.end())
         throw ESQLiteException("Field not found in dataset: " + std::string(name));
     if (at_end())

@@ -45,7 +45,8 @@ TEST_F(SettingsTest, ReadingRules)
          "[option]\r\nform_blend=abc\r\ntaskhint_time=\r\nnote_fontsize=12abc\r\npos_top=99999999999\r\n"
          "pos_left=0x10\r\n",
          [](Settings&) {}},
-        {"signs", "[option]\r\npos_top=-5\r\npos_left=+100\r\nnote_fontsize=--1\r\n",
+        {"signs", "[option]\r\npos_top=-5\r\npos_left=+100\r\nnote_fontsize=--1\r\nform_blend=+-5\r\n"
+                  "taskhint_time=-+5\r\n",
          [](Settings& s) { s.pos_top = -5, s.pos_left = 100; }},
         {"text taken unchanged, flags kept as read", "[option]\r\nautorun=yes\r\nnote_fontcolor=blue\r\n"
                                                      "desktoplink=\r\n",
@@ -109,6 +110,30 @@ TEST_F(SettingsTest, WriteKeepsWhatItDoesNotKnow)
               "note_fontname=\xCE\xA2\xC8\xED\xD1\xC5\xBA\xDA\r\nnote_fontcolor=16711680\r\nnote_fontsize=9\r\n"
               "taskhint_use=1\r\n\r\n"
               "[last]\r\ny=2\r\n");
+}
+
+TEST_F(SettingsTest, WriteKeepsForeignBytesExactly)
+{
+    const std::string head = "; \xE7\x94\xA8\xE6\x88\xB7\xE7\x9A\x84\xE8\xAE\xBE\xE7\xBD\xAE comment\r\n"  // UTF-8
+                             "[option]\r\n"
+                             "name=\xE7\x94\xA8\xE6\x88\xB7\xE7\x9A\x84\xE8\xAE\xBE\xE7\xBD\xAE\r\n"  // 用户的设置 in UTF-8
+                             "bad=\x80\xFF\x81\r\n";
+    const std::string tail = "\r\n"
+                             "[other]\n"
+                             "x=\xC3\xA4\xE4\xB8\n"
+                             "no line ending";
+    write_bytes(path, head + "note_fontname=\xBA\xDA\xCC\xE5\r\n" + tail);
+    Settings settings = read_settings(path);
+    EXPECT_EQ(settings.note_fontname, "黑体");
+    settings.note_fontname = "宋体\xFF";
+    write_settings(path, settings);
+    EXPECT_EQ(file_bytes(path), head +
+                                    "note_fontname=\xCB\xCE\xCC\xE5?\r\n"
+                                    "pos_top=-1\r\npos_left=-1\r\nform_blend=255\r\ndesktoplink=1\r\nautorun=1\r\n"
+                                    "note_fontcolor=16711680\r\nnote_fontsize=9\r\ntaskhint_use=1\r\ntaskhint_time=2\r\n" +
+                                    tail);
+    settings.note_fontname = "宋体?";
+    EXPECT_EQ(read_settings(path), settings);
 }
 
 TEST_F(SettingsTest, UnwritableFileIsAClearError)
