@@ -44,8 +44,14 @@ ReminderWindow::ReminderWindow(const char* name, const QString& caption, const Q
     colours.setColor(QPalette::Light, Qt::white);
     label->setPalette(colours);
 
-    connect(make_button(this, "Button1", "确定(&S)", {328, 173, 75, 25}), &QPushButton::clicked,
-            this, &QDialog::accept);
+    QPushButton* ok = make_button(this, "Button1", "确定(&S)", {328, 173, 75, 25});
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &ReminderWindow::Button1Click);
+}
+
+void ReminderWindow::Button1Click()
+{
+    accept();
 }
 
 void ReminderWindow::done(int result)
@@ -54,18 +60,33 @@ void ReminderWindow::done(int result)
     QDialog::done(result);
 }
 
-ReminderWindow* show_datehintmess(QWidget* parent, const QString& text)
+Tfrm_datehintmess::Tfrm_datehintmess(const QString& text, QWidget* parent)
+    : ReminderWindow("frm_datehintmess", "纪念日提醒", text, parent)
 {
-    auto* window = new ReminderWindow("frm_datehintmess", "纪念日提醒", text, parent);
+}
+
+Tfrm_taskhintmess::Tfrm_taskhintmess(const QString& text, bool& showing, QWidget* parent)
+    : ReminderWindow("frm_taskhintmess", "任务提醒", text, parent), showing_(showing)
+{
+    connect(this, &ReminderWindow::closed, this, [this] { showing_ = false; });
+}
+
+void Tfrm_taskhintmess::showEvent(QShowEvent* event)
+{
+    showing_ = true;
+    ReminderWindow::showEvent(event);
+}
+
+Tfrm_datehintmess* show_datehintmess(QWidget* parent, const QString& text)
+{
+    auto* window = new Tfrm_datehintmess(text, parent);
     window->show();
     return window;
 }
 
-ReminderWindow* show_taskhintmess(QWidget* parent, const QString& text, bool& showing)
+Tfrm_taskhintmess* show_taskhintmess(QWidget* parent, const QString& text, bool& showing)
 {
-    auto* window = new ReminderWindow("frm_taskhintmess", "任务提醒", text, parent);
-    showing = true;
-    QObject::connect(window, &ReminderWindow::closed, window, [&showing] { showing = false; });
+    auto* window = new Tfrm_taskhintmess(text, showing, parent);
     window->show();
     return window;
 }

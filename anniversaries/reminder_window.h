@@ -16,28 +16,50 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-// A small always-on-top tool window in the centre of the screen with one
-// message in red and the button "确定(&S)". It does not block the program and
-// is deleted when it closes.
+// What both reminder windows are: a small always-on-top tool window in the
+// centre of the screen with one message in red and the button "确定(&S)". It
+// does not block the program and is deleted when it closes.
 class ReminderWindow : public QDialog {
     Q_OBJECT
 public:
     static constexpr int client_width = 422;
     static constexpr int client_height = 212;
 
-    ReminderWindow(const char* name, const QString& caption, const QString& text, QWidget* parent = nullptr);
+    // "确定(&S)": closes the window.
+    void Button1Click();
 
 signals:
     // The user closed the window: its button, its close box or Esc.
     void closed();
 
 protected:
+    ReminderWindow(const char* name, const QString& caption, const QString& text, QWidget* parent);
     void done(int result) override;
 };
 
-// Opens a new anniversary reminder window showing `text`; returns at once.
-ReminderWindow* show_datehintmess(QWidget* parent, const QString& text);
+// One due anniversary.
+class Tfrm_datehintmess : public ReminderWindow {
+    Q_OBJECT
+public:
+    explicit Tfrm_datehintmess(const QString& text, QWidget* parent = nullptr);
+};
 
-// Opens a new task reminder window showing `text`; returns at once. `showing`
-// (the flag taskhint_showing) is set now and cleared when the window closes.
-ReminderWindow* show_taskhintmess(QWidget* parent, const QString& text, bool& showing);
+// The task reminder. `showing` (the flag taskhint_showing) is true while the
+// window is on screen: set when it shows, cleared when the user closes it.
+class Tfrm_taskhintmess : public ReminderWindow {
+    Q_OBJECT
+public:
+    Tfrm_taskhintmess(const QString& text, bool& showing, QWidget* parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool& showing_;
+};
+
+// Opens a new anniversary reminder window showing `text`; returns at once.
+Tfrm_datehintmess* show_datehintmess(QWidget* parent, const QString& text);
+
+// Opens a new task reminder window showing `text`; returns at once.
+Tfrm_taskhintmess* show_taskhintmess(QWidget* parent, const QString& text, bool& showing);

@@ -15,7 +15,7 @@ class ReminderWindowTest : public QObject {
 private slots:
     void anniversary_window_layout_and_message()
     {
-        QPointer<ReminderWindow> w = show_datehintmess(nullptr, "今天距离【结婚纪念日】还有3天！");
+        QPointer<QDialog> w = show_datehintmess(nullptr, "今天距离【结婚纪念日】还有3天！");
         QVERIFY(w->isVisible());
         QVERIFY(!w->isModal());
         QCOMPARE(w->objectName(), "frm_datehintmess");
@@ -55,7 +55,7 @@ private slots:
     {
         for (bool close_box : {false, true}) {
             bool showing = false;
-            QPointer<ReminderWindow> w = show_taskhintmess(nullptr, "今天尚有【2】项任务未完成；已完成【0】项任务。", showing);
+            QPointer<QDialog> w = show_taskhintmess(nullptr, "今天尚有【2】项任务未完成；已完成【0】项任务。", showing);
             QCOMPARE(w->windowTitle(), "任务提醒");
             QCOMPARE(w->objectName(), "frm_taskhintmess");
             QVERIFY(showing);
