@@ -203,6 +203,16 @@ void DayModel::savedata2fx_note(const std::string& text, const std::string& day_
     fill_month(selected_date());
 }
 
+TaskCount DayModel::taskcheck(year_month_day today)
+{
+    const std::string key = day_key(today);
+    if (key == state_.sel_daykey)
+        return count_tasks(grid_);
+    TaskGrid stored;
+    stored.load(load_day_tasks(state_.database, key));
+    return count_tasks(stored);
+}
+
 std::vector<std::string> DayModel::doformclose(const std::function<void()>& save_settings)
 {
     std::vector<std::string> failures;

@@ -4,6 +4,7 @@
 // select, refill the month, load). Toolkit-free: the window forwards what the
 // user does and redraws through DayView.
 
+#include "anniversaries/task_reminder.h"
 #include "app/app_state.h"
 #include "app/month_cells.h"
 #include "tasks/carry_over.h"
@@ -105,6 +106,10 @@ public:
     void savedata2fx_note(const std::string& text, const std::string& day_key);
     // Stores `text` as the day's note; an empty key stores nothing.
     void savedata2fx_note2(const std::string& text, const std::string& day_key);
+
+    // The task reminder's count of today's tasks: the list on show when today
+    // is selected (unsaved changes included), otherwise today's stored tasks.
+    TaskCount taskcheck(std::chrono::year_month_day today);
 
     // The shutdown step: `save_settings`, the pending task changes, the
     // database closed. Runs at most once; every step runs even when one before

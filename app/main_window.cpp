@@ -43,6 +43,7 @@ constexpr char instance_mark[] = "scr_gravlet_vko";
 TFRM_Date::TFRM_Date(std::string program_folder, const Clock& clock, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       day_(state_, *this),
+      anniversary_reminder_(state_.database),
       clock_(clock)
 {
     setObjectName("FRM_Date");
@@ -123,6 +124,13 @@ void TFRM_Date::initapp_fromfx()
     Timer_apprun_->setInterval(2000);
     connect(Timer_apprun_, &QTimer::timeout, this, &TFRM_Date::Timer_apprunTimer);
     Timer_apprun_->start();
+
+    // Started by the start-up check: a program that runs into a new day
+    // checks that day's anniversaries too.
+    Timer_daychange_ = new QTimer(this);
+    Timer_daychange_->setObjectName("Timer_daychange");
+    Timer_daychange_->setInterval(60 * 1000);
+    connect(Timer_daychange_, &QTimer::timeout, this, &TFRM_Date::Timer_daychangeTimer);
 }
 
 void TFRM_Date::build_client_area()
@@ -289,6 +297,10 @@ std::vector<std::string> TFRM_Date::doformclose()
 {
     if (second_instance_ || start_failed_ || day_.closed())
         return {};
+    // No reminder reads the database once it is closed.
+    for (QTimer* timer : {Timer_apprun_, Timer_daychange_, Timer_taskhint_})
+        if (timer)
+            timer->stop();
     std::vector<std::string> failures = day_.doformclose([this] { save_local_trvi(); });
     shutdown_failed_ = !failures.empty();
     return failures;
@@ -307,13 +319,4 @@ void TFRM_Date::show_tasks()
 void TFRM_Date::show_note(const std::string& text)
 {
     Memo_note_->setPlainText(QString::fromStdString(text));
-}
-
-void TFRM_Date::Timer_apprunTimer()
-{
-    Timer_apprun_->stop();
-}
-
-void TFRM_Date::Timer_taskhintTimer()
-{
 }

@@ -4,6 +4,7 @@
 // The day's state and sequences live in DayModel; the window forwards what the
 // user does to it and redraws what it reports.
 
+#include "anniversaries/anniversary_check.h"
 #include "app/app_state.h"
 #include "app/day_model.h"
 
@@ -49,6 +50,14 @@ public:
     // shutdown step runs with nobody watching, so a failure is written to
     // standard error instead of waiting on a box.
     void winexit();
+
+    // Timer ticks; tests tick them directly instead of waiting.
+    // The anniversary check, once, about two seconds after start-up.
+    void Timer_apprunTimer();
+    // Every minute after the start-up check: the check again when the date has changed.
+    void Timer_daychangeTimer();
+    // The periodic task reminder.
+    void Timer_taskhintTimer();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -99,12 +108,13 @@ private:
     // Day note.
     void Memo_noteDblClick();
 
-    void Timer_apprunTimer();
-    void Timer_taskhintTimer();
+    // Anniversary and task reminders.
+    void check_anniversaries();
 
     std::unique_ptr<SingleInstanceMark> instance_mark_;
     AppState state_;
     DayModel day_;
+    AnniversaryReminder anniversary_reminder_;
     const Clock& clock_;
     std::chrono::year_month_day start_date_ {};
     bool second_instance_ = false;
@@ -119,5 +129,6 @@ private:
     NoteArea* Memo_note_ = nullptr;
     QTimer* Timer_apprun_ = nullptr;
     QTimer* Timer_taskhint_ = nullptr;
+    QTimer* Timer_daychange_ = nullptr;
     SessionEndWatcher* session_end_ = nullptr;
 };

@@ -228,4 +228,18 @@ TEST_F(DayModelTest, ShutdownRunsEveryStepOnceAndReportsWhatFailed)
     EXPECT_EQ(load_day_tasks(check, "20240315"), std::vector<TaskRow> {open_task("待存")});
 }
 
+TEST_F(DayModelTest, TaskReminderCountsTodaysTasks)
+{
+    replace_day_tasks(state.database, "20240315", {open_task("存着的")});
+    replace_day_tasks(state.database, "20240316", {open_task("明天"), {"B", "已完成", "明天完成"}});
+    day.show_first_day(2024y / March / 15d);
+    ASSERT_TRUE(day.add_task({0, 1, "未存的"}));
+    // Today selected: the list on show, unsaved changes included.
+    EXPECT_EQ(day.taskcheck(2024y / March / 15d), (TaskCount {1, 1}));
+    // Another day is today (the program ran past midnight): its stored tasks.
+    EXPECT_EQ(day.taskcheck(2024y / March / 16d), (TaskCount {1, 1}));
+    EXPECT_EQ(day.taskcheck(2024y / March / 17d), (TaskCount {0, 0}));
+    EXPECT_TRUE(state.tasks_dirty);
+}
+
 } // namespace

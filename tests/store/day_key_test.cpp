@@ -25,4 +25,14 @@ TEST(DayKey, ZeroPaddedForms)
     }
 }
 
+TEST(DayKey, DateTextReadBack)
+{
+    EXPECT_EQ(read_date_text("2024-06-10"), 2024y / June / 10d);
+    EXPECT_EQ(read_date_text(" 2024-6-7\t"), 2024y / June / 7d);
+    EXPECT_EQ(read_date_text("2024-02-29"), 2024y / February / 29d);
+    for (const char* bad : {"", "2024", "2024-06", "2023-02-29", "2024-13-01", "2024-06-00", "2024-06-10-1",
+                            "2024-+6-10", "2024--6-10", "20240-06-10", "2024-06-10x", "2024-0a-10", "２０２４-06-10"})
+        EXPECT_EQ(read_date_text(bad), std::nullopt) << bad;
+}
+
 }  // namespace
