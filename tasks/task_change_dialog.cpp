@@ -1,6 +1,7 @@
 #include "tasks/task_change_dialog.h"
 
 #include "ui/controls.h"
+#include "ui/conversions.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -11,19 +12,6 @@
 
 namespace {
 
-QDate qt_date(std::chrono::year_month_day date)
-{
-    return QDate(static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
-                 static_cast<int>(static_cast<unsigned>(date.day())));
-}
-
-std::chrono::year_month_day chrono_date(QDate date)
-{
-    return std::chrono::year_month_day {std::chrono::year {date.year()},
-                                        std::chrono::month {static_cast<unsigned>(date.month())},
-                                        std::chrono::day {static_cast<unsigned>(date.day())}};
-}
-
 QCheckBox* add_check(QWidget& parent, const char* name, const QString& caption, QRect place)
 {
     auto* check = new QCheckBox(caption, &parent);
@@ -32,7 +20,6 @@ QCheckBox* add_check(QWidget& parent, const char* name, const QString& caption, 
     check->setChecked(true);
     return check;
 }
-
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "tasks/task_dialog.h"
 
 #include "ui/controls.h"
+#include "ui/conversions.h"
 
 #include <QButtonGroup>
 #include <QFontMetrics>
@@ -31,12 +32,6 @@ QButtonGroup* add_choices(QGroupBox& box, const QStringList& items, int columns)
     }
     group->button(0)->setChecked(true);
     return group;
-}
-
-
-QString qt_text(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 } // namespace

@@ -4,9 +4,20 @@
 
 #include <QDialog>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+
+namespace {
+
+bool shown_owner(const QWidget& window)
+{
+    const QWidget* owner = window.parentWidget();
+    return owner && owner->isVisible();
+}
+
+} // namespace
 
 QPushButton* make_button(QWidget* parent, const char* name, const QString& caption, QRect place)
 {
@@ -18,10 +29,40 @@ QPushButton* make_button(QWidget* parent, const char* name, const QString& capti
     return button;
 }
 
+QLabel* make_label(QWidget* parent, const char* name, const QString& text, QRect place,
+                   const QFont& font, QColor colour, Qt::Alignment alignment)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    label->setAlignment(alignment);
+    if (place.size().isEmpty()) {
+        label->move(place.topLeft());
+        label->adjustSize();
+    } else {
+        label->setGeometry(place);
+    }
+    return label;
+}
+
 void show_refusal(QWidget* parent, const QString& text)
 {
     QMessageBox box(QMessageBox::Information, QString(), text, QMessageBox::Ok, parent);
     box.exec();
+}
+
+void centre_on_screen(QWidget& window)
+{
+    QScreen* screen = shown_owner(window) ? window.parentWidget()->screen()
+                                          : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect place(QPoint(0, 0), window.size());
+    place.moveCenter(screen->geometry().center());
+    window.move(place.topLeft());
 }
 
 void make_tool_dialog(QDialog& dialog, int width, int height)
@@ -30,11 +71,5 @@ void make_tool_dialog(QDialog& dialog, int width, int height)
                           | Qt::WindowCloseButtonHint);
     dialog.setFont(skin::ui_font_pt(9));
     dialog.setFixedSize(width, height);
-    const QWidget* owner = dialog.parentWidget();
-    QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
-    if (screen) {
-        QRect place(0, 0, width, height);
-        place.moveCenter(screen->geometry().center());
-        dialog.move(place.topLeft());
-    }
+    centre_on_screen(dialog);
 }
