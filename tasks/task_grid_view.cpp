@@ -62,12 +62,17 @@ int TaskGridView::visible_rows() const
     return std::max(1, (viewport()->height() - row_pitch) / row_pitch);
 }
 
+int TaskGridView::last_shown_row() const
+{
+    return std::min(grid_.row_count() - 1, verticalScrollBar()->value() + visible_rows());
+}
+
 int TaskGridView::row_at(int y) const
 {
     if (y < row_pitch)
         return 0;
     const int row = (y - row_pitch) / row_pitch + verticalScrollBar()->value() + 1;
-    return row < grid_.row_count() ? row : 0;
+    return row <= last_shown_row() ? row : 0;
 }
 
 void TaskGridView::refresh()
@@ -126,10 +131,11 @@ void TaskGridView::paintEvent(QPaintEvent*)
     painter.setFont(font());
     const int right = column_left(3);
     const int first_shown = verticalScrollBar()->value() + 1;
-    const int height = viewport()->height();
 
+    // Whole rows only: the strip below the last one that fits stays empty, so
+    // no half row stands against whatever lies under the list.
     std::vector<int> rows {0};
-    for (int row = first_shown; row < grid_.row_count() && row_top(row) < height; ++row)
+    for (int row = first_shown; row <= last_shown_row(); ++row)
         rows.push_back(row);
     const int bottom = row_top(rows.back()) + row_pitch;
 
