@@ -9,6 +9,7 @@ NoteArea::NoteArea(QWidget* parent)
 {
     setObjectName(QStringLiteral("Memo_note"));
     setReadOnly(true);
+    setTabChangesFocus(true);
     setFrameShape(QFrame::NoFrame);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

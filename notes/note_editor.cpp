@@ -48,6 +48,7 @@ Tfrm_noteedit::Tfrm_noteedit(QWidget* parent, const QString& text, const QString
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setTabChangesFocus(true);
     Memo1->setPlainText(text);
     apply_note_font(settings);
 

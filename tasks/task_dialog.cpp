@@ -61,6 +61,8 @@ Tfrm_plan::Tfrm_plan(std::optional<PlanTask> task, QWidget* parent)
     memo_ = new QPlainTextEdit(this);
     memo_->setObjectName("Memo1");
     memo_->setGeometry(23, 157, 282, 108);
+    // Tab leaves the text for the buttons; the task is one line, a tab in it is never meant.
+    memo_->setTabChangesFocus(true);
     QPalette white = memo_->palette();
     white.setColor(QPalette::Base, Qt::white);
     memo_->setPalette(white);

@@ -125,6 +125,21 @@ private slots:
         QCOMPARE(answer, original_back ? std::optional(original) : std::nullopt);
     }
 
+    // Keyboard users reach the buttons: Tab leaves the text instead of typing into it.
+    void tab_moves_the_focus_from_the_text_to_the_buttons()
+    {
+        Tfrm_plan dialog(std::nullopt);
+        dialog.show();
+        auto* memo = dialog.findChild<QPlainTextEdit*>("Memo1");
+        QCOMPARE(dialog.focusWidget(), memo);
+        QTest::keyClicks(memo, "milk");
+        QTest::keyClick(memo, Qt::Key_Tab);
+        QCOMPARE(memo->toPlainText(), "milk");
+        QCOMPARE(dialog.focusWidget(), dialog.findChild<QPushButton*>("Button1"));
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(dialog.focusWidget(), memo);
+    }
+
     void taskchange_starts_at_today_with_both_options()
     {
         when_modal([](QWidget* dialog) {
