@@ -14,6 +14,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <functional>
 
 using namespace std::chrono;
@@ -138,6 +141,37 @@ private slots:
         QCOMPARE(dialog.focusWidget(), dialog.findChild<QPushButton*>("Button1"));
         QTest::keyClick(dialog.focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(dialog.focusWidget(), memo);
+    }
+
+    // The choices share the room inside each frame evenly: as much space above
+    // the first row as below the last, and rows of one height.
+    void choices_sit_evenly_inside_their_frames_data()
+    {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("状态") << "RadioGroup2" << 1;
+        QTest::newRow("类别") << "RadioGroup1" << 2;
+    }
+    void choices_sit_evenly_inside_their_frames()
+    {
+        QFETCH(QString, group);
+        QFETCH(int, rows);
+        Tfrm_plan dialog(std::nullopt);
+        dialog.show();
+        auto* box = dialog.findChild<QGroupBox*>(group);
+        const QRect inside = box->contentsRect();
+        const auto choices = box->findChildren<QRadioButton*>();
+        int top = inside.bottom();
+        int bottom = inside.top();
+        for (QRadioButton* choice : choices) {
+            QVERIFY(inside.contains(choice->geometry()));
+            QCOMPARE(choice->height(), choices.front()->height());
+            QVERIFY(choice->height() >= choice->sizeHint().height());
+            top = std::min(top, choice->geometry().top());
+            bottom = std::max(bottom, choice->geometry().bottom());
+        }
+        QCOMPARE((bottom - top + 1) / choices.front()->height(), rows);
+        QVERIFY(std::abs((top - inside.top()) - (inside.bottom() - bottom)) <= 1);
     }
 
     void taskchange_starts_at_today_with_both_options()
