@@ -17,6 +17,33 @@ bool shown_owner(const QWidget& window)
     return owner && owner->isVisible();
 }
 
+// Moves the top-level `window` to the middle of `area`, in screen coordinates.
+void centre_in(QWidget& window, const QRect& area)
+{
+    QRect place(QPoint(0, 0), window.size());
+    place.moveCenter(area.center());
+    window.move(place.topLeft());
+}
+
+// Qt places a message box before the box has taken its size, and over its
+// owner even while the owner is hidden (the second copy's main window never
+// shows). This one is placed once its size is known: over a shown owner,
+// otherwise in the middle of the screen.
+class RefusalBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        if (shown_owner(*this))
+            centre_in(*this, parentWidget()->window()->geometry());
+        else
+            centre_on_screen(*this);
+    }
+};
+
 } // namespace
 
 QPushButton* make_button(QWidget* parent, const char* name, const QString& caption, QRect place)
@@ -50,7 +77,7 @@ QLabel* make_label(QWidget* parent, const char* name, const QString& text, QRect
 
 void show_refusal(QWidget* parent, const QString& text)
 {
-    QMessageBox box(QMessageBox::Information, QString(), text, QMessageBox::Ok, parent);
+    RefusalBox box(QMessageBox::Information, QString(), text, QMessageBox::Ok, parent);
     box.exec();
 }
 
@@ -58,11 +85,8 @@ void centre_on_screen(QWidget& window)
 {
     QScreen* screen = shown_owner(window) ? window.parentWidget()->screen()
                                           : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    QRect place(QPoint(0, 0), window.size());
-    place.moveCenter(screen->geometry().center());
-    window.move(place.topLeft());
+    if (screen)
+        centre_in(window, screen->geometry());
 }
 
 void make_tool_dialog(QDialog& dialog, int width, int height)

@@ -22,7 +22,8 @@ QLabel* make_label(QWidget* parent, const char* name, const QString& text, QRect
                    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 
 // The program's refusal of user input: a modal box with an empty caption, the
-// information icon and the sentence `text`.
+// information icon and the sentence `text`, centred over `parent` while that
+// is shown, otherwise in the middle of the primary screen.
 void show_refusal(QWidget* parent, const QString& text);
 
 // Moves the top-level `window` to the middle of the screen its owner is shown
