@@ -51,7 +51,8 @@ QPushButton* make_button(QWidget* parent, const char* name, const QString& capti
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(place);
-    // Enter belongs to the text fields of our windows, never to a default button.
+    // A button never becomes the default by taking the focus: Enter belongs to
+    // the text fields, or to the one default button a dialog names.
     button->setAutoDefault(false);
     return button;
 }

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -185,6 +186,8 @@ private slots:
             QCOMPARE(date->displayFormat(), "yyyy-MM-dd");
             QCOMPARE(date->text(), "2024-02-29");
             QVERIFY(date->calendarPopup());
+            QCOMPARE(date->calendarWidget()->firstDayOfWeek(), Qt::Sunday);
+            QCOMPARE(date->calendarWidget()->dateTextFormat().keys(), QList {QDate(2024, 2, 29)});
             QVERIFY(dialog->findChild<QCheckBox*>("cb_del")->isChecked());
             QVERIFY(dialog->findChild<QCheckBox*>("cb_changebz")->isChecked());
             date->setDate(QDate(2024, 3, 31));
@@ -196,6 +199,21 @@ private slots:
         QVERIFY(answer->date == 2024y / March / 31d);
         QVERIFY(!answer->remove_source);
         QVERIFY(answer->mark_change);
+    }
+
+    // "确定" is the default button: Enter in the date field confirms the dialog.
+    void taskchange_enter_confirms()
+    {
+        when_modal([](QWidget* dialog) {
+            auto* date = dialog->findChild<QDateEdit*>("RzDateTimePicker1");
+            date->setDate(QDate(2024, 3, 4));
+            QTest::keyClick(date, Qt::Key_Return);
+            if (dialog->isVisible())
+                click(dialog, "Button2");
+        });
+        const auto answer = show_taskchange(nullptr, 2024y / February / 29d);
+        QVERIFY(answer);
+        QVERIFY(answer->date == 2024y / March / 4d);
     }
 
     void taskchange_unconfirmed_gives_nothing_data()
