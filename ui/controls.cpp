@@ -29,7 +29,7 @@ void centre_in(QWidget& window, const QRect& area)
 // owner even while the owner is hidden (the second copy's main window never
 // shows). This one is placed once its size is known: over a shown owner,
 // otherwise in the middle of the screen.
-class RefusalBox : public QMessageBox {
+class PlacedMessageBox : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
 
@@ -76,10 +76,16 @@ QLabel* make_label(QWidget* parent, const char* name, const QString& text, QRect
     return label;
 }
 
+void show_message(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
+                  const QString& text)
+{
+    PlacedMessageBox box(icon, caption, text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
 void show_refusal(QWidget* parent, const QString& text)
 {
-    RefusalBox box(QMessageBox::Information, QString(), text, QMessageBox::Ok, parent);
-    box.exec();
+    show_message(parent, QMessageBox::Information, QString(), text);
 }
 
 void centre_on_screen(QWidget& window)

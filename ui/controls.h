@@ -2,6 +2,7 @@
 // Controls and window frames that every window of the program builds the same way.
 
 #include <QColor>
+#include <QMessageBox>
 #include <QRect>
 #include <QString>
 
@@ -21,9 +22,13 @@ QLabel* make_label(QWidget* parent, const char* name, const QString& text, QRect
                    const QFont& font, QColor colour,
                    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 
-// The program's refusal of user input: a modal box with an empty caption, the
-// information icon and the sentence `text`, centred over `parent` while that
-// is shown, otherwise in the middle of the primary screen.
+// A modal message box with an OK button, centred over `parent` while that is
+// shown, otherwise in the middle of the primary screen.
+void show_message(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
+                  const QString& text);
+
+// The program's refusal of user input: a message box with an empty caption,
+// the information icon and the sentence `text`.
 void show_refusal(QWidget* parent, const QString& text);
 
 // Moves the top-level `window` to the middle of the screen its owner is shown
