@@ -2,6 +2,7 @@
 
 #include "app/clock.h"
 #include "app/main_window.h"
+#include "ui/chinese_locale.h"
 
 #include <QApplication>
 
@@ -9,6 +10,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
+    use_chinese_locale(app);
 
     SystemClock clock;
     TFRM_Date window(QCoreApplication::applicationDirPath().toStdString(), clock);

@@ -7,6 +7,8 @@
 #include <QPainter>
 
 #include "app/arrow_button.h"
+#include "ui/controls.h"
+#include "ui/conversions.h"
 #include "ui/skin.h"
 
 namespace {
@@ -37,23 +39,14 @@ private:
     QColor outline_;
 };
 
-// A face asked for by name at a pixel size, with the CJK fall-backs.
-QFont cjk_font(const QString& face, int pixel_size, bool bold = false)
-{
-    QFont font = skin::named_font(face);
-    font.setPixelSize(pixel_size);
-    font.setBold(bold);
-    return font;
-}
-
 QFont heiti_font()
 {
-    return cjk_font(QStringLiteral("黑体"), 16, true);
+    return skin::named_font(QStringLiteral("黑体"), 16, true);
 }
 
 QFont yahei_font()
 {
-    return cjk_font(QStringLiteral("微软雅黑"), 12);
+    return skin::ui_font(12);
 }
 
 // The day numbers: a black face, with a heavy sans face where it is missing.
@@ -73,29 +66,6 @@ void set_text_colour(QLabel* label, QColor colour)
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
-}
-
-QColor to_qcolor(Rgb rgb)
-{
-    return QColor(rgb.r, rgb.g, rgb.b);
-}
-
-// A transparent label with its name, place, font and colour.
-QLabel* make_label(QWidget* parent, const char* name, const QString& text, QRect geometry, const QFont& font,
-                   QColor colour)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setFont(font);
-    set_text_colour(label, colour);
-    if (geometry.size().isEmpty()) {
-        label->move(geometry.topLeft());
-        label->adjustSize();
-    } else {
-        label->setGeometry(geometry);
-        label->setAlignment(Qt::AlignCenter);
-    }
-    return label;
 }
 
 // Size of a label without a fixed width: just its text.
@@ -169,12 +139,14 @@ void MonthView::build_header()
     sb_date_left_->setGeometry(6, 5, 23, 22);
     connect(sb_date_left_, &QToolButton::clicked, this, &MonthView::previous_month_clicked);
 
-    label_year_ = make_label(this, "label_year", QString(), QRect(32, 8, 36, 16), heiti_font(), green);
+    label_year_ = make_label(this, "label_year", QString(), QRect(32, 8, 36, 16), heiti_font(), green,
+                             Qt::AlignCenter);
     label_year_->setCursor(Qt::PointingHandCursor);
     label_year_->setToolTip(QStringLiteral("鼠标右键将弹出年份选择菜单"));
     QLabel* Label19 = make_label(this, "Label19", QStringLiteral("年"), at(71, 8), heiti_font(), green);
 
-    Label_month_ = make_label(this, "Label_month", QString(), QRect(94, 8, 18, 16), heiti_font(), green);
+    Label_month_ = make_label(this, "Label_month", QString(), QRect(94, 8, 18, 16), heiti_font(), green,
+                              Qt::AlignCenter);
     Label_month_->setCursor(Qt::PointingHandCursor);
     Label_month_->setToolTip(QStringLiteral("鼠标右键将弹出月份选择菜单"));
     QLabel* Label18 = make_label(this, "Label18", QStringLiteral("月"), at(114, 7), heiti_font(), green);
@@ -200,7 +172,8 @@ void MonthView::build_header()
 
     QFont underlined = yahei_font();
     underlined.setUnderline(true);
-    lb_today_ = make_label(this, "lb_today", QStringLiteral("转到今天"), QRect(258, 12, 48, 17), underlined, green);
+    lb_today_ = make_label(this, "lb_today", QStringLiteral("转到今天"), QRect(258, 12, 48, 17), underlined, green,
+                           Qt::AlignCenter);
     lb_today_->setCursor(Qt::PointingHandCursor);
     lb_today_->installEventFilter(this);
 }
@@ -212,7 +185,7 @@ void MonthView::build_weekdays()
         const QColor colour = column == 0 || column == 6 ? red : black;
         const QByteArray name = "weekday_label_" + QByteArray::number(column);
         make_label(this, name.constData(), QString::fromUtf8(names[column]), QRect(19 + 40 * column, 37, 36, 17),
-                   yahei_font(), colour);
+                   yahei_font(), colour, Qt::AlignCenter);
     }
 }
 
@@ -284,8 +257,8 @@ void MonthView::show_month(const MonthModel& model)
         }
         day->setText(QString::fromStdString(cell.day_text));
         lunar->setText(QString::fromStdString(cell.lunar_text));
-        set_text_colour(day, to_qcolor(cell.day_colour));
-        set_text_colour(lunar, to_qcolor(cell.lunar_colour));
+        set_text_colour(day, qt_colour(cell.day_colour));
+        set_text_colour(lunar, qt_colour(cell.lunar_colour));
         task_marks_[n - 1]->setVisible(cell.task_mark);
         note_marks_[n - 1]->setVisible(cell.note_mark);
         day->setVisible(cell.used);

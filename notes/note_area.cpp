@@ -9,6 +9,7 @@ NoteArea::NoteArea(QWidget* parent)
 {
     setObjectName(QStringLiteral("Memo_note"));
     setReadOnly(true);
+    setTabChangesFocus(true);
     setFrameShape(QFrame::NoFrame);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -18,8 +19,8 @@ NoteArea::NoteArea(QWidget* parent)
     setFont(skin::ui_font_pt(9));
 
     QPalette pal = palette();
-    pal.setColor(QPalette::Base, QColor(255, 255, 202));
-    pal.setColor(QPalette::Text, QColor(0, 64, 128));
+    pal.setColor(QPalette::Base, skin::pale_yellow);
+    pal.setColor(QPalette::Text, skin::window_text);
     setPalette(pal);
 }
 

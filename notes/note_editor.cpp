@@ -1,36 +1,27 @@
 #include "notes/note_editor.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 
 #include "notes/note_font.h"
 #include "notes/note_paper.h"
 #include "ui/controls.h"
+#include "ui/conversions.h"
 #include "ui/skin.h"
 
 namespace {
 
-const QColor label_background{255, 255, 190};
-
-QLabel* make_label(QWidget* parent, const char* name, const QString& text, const QColor& colour,
-                   const QRect& place)
+// The title and the date sit on the paper's band, in its colour.
+void on_band(QLabel* label)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(place);
     label->setAutoFillBackground(true);
     QPalette pal = label->palette();
-    pal.setColor(QPalette::Window, label_background);
-    pal.setColor(QPalette::WindowText, colour);
+    pal.setColor(QPalette::Window, note_paper_band);
     label->setPalette(pal);
-    return label;
 }
-
 
 }  // namespace
 
@@ -45,9 +36,11 @@ Tfrm_noteedit::Tfrm_noteedit(QWidget* parent, const QString& text, const QString
     // Purple parts of the paper are not part of the window at all.
     setMask(note_paper_mask());
 
-    Label2 = make_label(this, "Label2", title, QColor(128, 128, 128), QRect(115, 42, 110, 17));
-    Label1 = make_label(this, "Label1", date_text, QColor(255, 0, 0), QRect(546, 46, 91, 13));
-    Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label2 = make_label(this, "Label2", title, QRect(115, 42, 110, 17), font(), QColor(128, 128, 128));
+    Label1 = make_label(this, "Label1", date_text, QRect(546, 46, 91, 13), font(), QColor(255, 0, 0),
+                        Qt::AlignRight | Qt::AlignVCenter);
+    on_band(Label2);
+    on_band(Label1);
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
@@ -55,6 +48,7 @@ Tfrm_noteedit::Tfrm_noteedit(QWidget* parent, const QString& text, const QString
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setTabChangesFocus(true);
     Memo1->setPlainText(text);
     apply_note_font(settings);
 
@@ -65,13 +59,7 @@ Tfrm_noteedit::Tfrm_noteedit(QWidget* parent, const QString& text, const QString
     connect(Button2, &QPushButton::clicked, this, &Tfrm_noteedit::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &Tfrm_noteedit::Button3Click);
 
-    // Centred on the screen the owner is on (the primary one without an owner).
-    QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
-    if (screen) {
-        QRect frame(QPoint(0, 0), size());
-        frame.moveCenter(screen->geometry().center());
-        move(frame.topLeft());
-    }
+    centre_on_screen(*this);
     Memo1->setFocus();
 }
 
@@ -91,7 +79,7 @@ void Tfrm_noteedit::apply_note_font(const Settings& settings)
 
     QPalette pal = Memo1->palette();
     pal.setColor(QPalette::Base, note_paper_writing);
-    pal.setColor(QPalette::Text, QColor(note.color.r, note.color.g, note.color.b));
+    pal.setColor(QPalette::Text, qt_colour(note.color));
     Memo1->setPalette(pal);
 }
 

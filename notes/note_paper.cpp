@@ -10,7 +10,6 @@ namespace {
 const QColor sheet_colour{250, 244, 222};
 const QColor sheet_edge{196, 178, 138};
 const QColor shadow_colour{150, 136, 108};
-const QColor band_colour{255, 255, 190};
 const QColor rule_colour{226, 214, 160};
 const QColor margin_colour{226, 120, 110};
 
@@ -74,7 +73,7 @@ void paint_paper(QPainter& p, const QColor& see_through)
 
     // Title band behind the title and the date.
     p.setPen(QPen(rule_colour, 1));
-    p.setBrush(band_colour);
+    p.setBrush(note_paper_band);
     p.drawRoundedRect(QRectF(100, 36, 550, 32), 6, 6);
 
     // Writing area: light yellow with a red margin rule on its left.

@@ -13,6 +13,9 @@ inline constexpr int note_paper_height = 529;
 // Pixels of this colour in the picture are see-through in the editor window.
 inline const QColor note_paper_see_through{128, 0, 128};
 
+// Pale yellow of the band across the top, behind the editor's title and date.
+inline const QColor note_paper_band{255, 255, 190};
+
 // Light yellow of the writing area behind the editor's text field.
 inline const QColor note_paper_writing{255, 255, 176};
 

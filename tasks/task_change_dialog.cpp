@@ -1,28 +1,15 @@
 #include "tasks/task_change_dialog.h"
 
 #include "ui/controls.h"
+#include "ui/conversions.h"
+#include "ui/date_field.h"
 
-#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QPushButton>
-#include <QTextCharFormat>
 
 namespace {
-
-QDate qt_date(std::chrono::year_month_day date)
-{
-    return QDate(static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
-                 static_cast<int>(static_cast<unsigned>(date.day())));
-}
-
-std::chrono::year_month_day chrono_date(QDate date)
-{
-    return std::chrono::year_month_day {std::chrono::year {date.year()},
-                                        std::chrono::month {static_cast<unsigned>(date.month())},
-                                        std::chrono::day {static_cast<unsigned>(date.day())}};
-}
 
 QCheckBox* add_check(QWidget& parent, const char* name, const QString& caption, QRect place)
 {
@@ -32,7 +19,6 @@ QCheckBox* add_check(QWidget& parent, const char* name, const QString& caption, 
     check->setChecked(true);
     return check;
 }
-
 
 } // namespace
 
@@ -48,22 +34,15 @@ Tfrm_taskchange::Tfrm_taskchange(std::chrono::year_month_day today, QWidget* par
     label->move(24, 16);
     label->adjustSize();
 
-    date_ = new QDateEdit(this);
-    date_->setObjectName("RzDateTimePicker1");
-    date_->setGeometry(24, 47, 156, 25);
-    date_->setDisplayFormat("yyyy-MM-dd");
-    date_->setCalendarPopup(true);
-    date_->setDate(qt_date(today));
-    QTextCharFormat today_mark;
-    today_mark.setFontWeight(QFont::Bold);
-    today_mark.setForeground(Qt::red);
-    date_->calendarWidget()->setDateTextFormat(qt_date(today), today_mark);
+    date_ = make_date_field(this, "RzDateTimePicker1", qt_date(today), {24, 47, 156, 25});
 
     cb_del_ = add_check(*this, "cb_del", "删除原任务", {24, 83, 97, 17});
     cb_changebz_ = add_check(*this, "cb_changebz", "设置变更标识", {24, 110, 97, 17});
 
-    connect(make_button(this, "Button1", "确定", {96, 152, 75, 25}), &QPushButton::clicked,
-            this, &QDialog::accept);
+    // Enter in the date field confirms the dialog.
+    QPushButton* confirm = make_button(this, "Button1", "确定", {96, 152, 75, 25});
+    confirm->setDefault(true);
+    connect(confirm, &QPushButton::clicked, this, &QDialog::accept);
     connect(make_button(this, "Button2", "取消", {178, 152, 75, 25}), &QPushButton::clicked,
             this, &QDialog::reject);
 }

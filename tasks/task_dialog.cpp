@@ -1,9 +1,9 @@
 #include "tasks/task_dialog.h"
 
 #include "ui/controls.h"
+#include "ui/conversions.h"
 
 #include <QButtonGroup>
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -14,29 +14,24 @@
 namespace {
 
 // A group of choices laid out in columns, filled column by column, with the
-// choice `id` for the item's position.
+// choice `id` for the item's position. The rows share the room inside the
+// frame (below the caption) evenly; a choice centres its circle in its row.
 QButtonGroup* add_choices(QGroupBox& box, const QStringList& items, int columns)
 {
     auto* group = new QButtonGroup(&box);
     const int per_column = (static_cast<int>(items.size()) + columns - 1) / columns;
-    const int caption = QFontMetrics(box.font()).height();
-    const int room = box.height() - caption - 5;
-    const int width = (box.width() - 10) / columns;
-    const int height = room / per_column;
-    const int top = caption + 1 + (room % per_column) / 2;
+    const QRect room = box.contentsRect();
+    const int width = (room.width() - 5) / columns;
+    const int height = room.height() / per_column;
+    const int top = room.top() + (room.height() % per_column) / 2;
     for (int i = 0; i < items.size(); ++i) {
         auto* choice = new QRadioButton(items[i], &box);
-        choice->setGeometry(8 + i / per_column * width, top + i % per_column * height, width, height);
+        choice->setGeometry(room.left() + 5 + i / per_column * width, top + i % per_column * height,
+                            width, height);
         group->addButton(choice, i);
     }
     group->button(0)->setChecked(true);
     return group;
-}
-
-
-QString qt_text(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 } // namespace
@@ -66,6 +61,8 @@ Tfrm_plan::Tfrm_plan(std::optional<PlanTask> task, QWidget* parent)
     memo_ = new QPlainTextEdit(this);
     memo_->setObjectName("Memo1");
     memo_->setGeometry(23, 157, 282, 108);
+    // Tab leaves the text for the buttons; the task is one line, a tab in it is never meant.
+    memo_->setTabChangesFocus(true);
     QPalette white = memo_->palette();
     white.setColor(QPalette::Base, Qt::white);
     memo_->setPalette(white);

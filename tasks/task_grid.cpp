@@ -70,6 +70,10 @@ void TaskGrid::load(const std::vector<TaskRow>& tasks)
             rows_.emplace_back();
         rows_.back() = task;
     }
+    // The mark that came over from the day left stays only on one of this
+    // day's tasks, never on the placeholder row of a day without any.
+    if (!holds_tasks())
+        marked_ = 0;
 }
 
 std::vector<TaskRow> TaskGrid::rows_to_save() const

@@ -59,6 +59,7 @@ public:
     // Replaces the rows with a day's stored tasks in order (the placeholder row
     // alone when there are none). A row whose category letter is blank is
     // overwritten by the next one, as the grid's filling rule has it.
+    // The focus moves back into the new list; a day without tasks has no marked row.
     void load(const std::vector<TaskRow>& tasks);
     // The rows to store for the day: none when the grid holds no tasks.
     std::vector<TaskRow> rows_to_save() const;

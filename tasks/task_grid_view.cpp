@@ -1,6 +1,7 @@
 #include "tasks/task_grid_view.h"
 
 #include "tasks/task_grid.h"
+#include "ui/conversions.h"
 #include "ui/skin.h"
 
 #include <QKeyEvent>
@@ -15,17 +16,10 @@ namespace {
 constexpr int line_width = 1;                       // grid line after every row and column
 constexpr int row_pitch = TaskGridView::row_height + line_width;
 
-const QColor background_colour {255, 255, 202};     // the grid, the header row
 const QColor open_colour {255, 206, 157};           // a task "进行中"
 const QColor other_colour {128, 255, 128};          // a finished task, the placeholder row
-const QColor text_colour {0, 0, 128};
 const QColor line_colour {128, 128, 128};
 const QColor mark_colour {255, 0, 0};
-
-QString qt_text(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 } // namespace
 
@@ -38,8 +32,8 @@ TaskGridView::TaskGridView(TaskGrid& grid, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setToolTip("双击改变任务状态");
     QPalette colours = viewport()->palette();
-    colours.setColor(QPalette::Base, background_colour);
-    colours.setColor(QPalette::Window, background_colour);
+    colours.setColor(QPalette::Base, skin::pale_yellow);
+    colours.setColor(QPalette::Window, skin::pale_yellow);
     viewport()->setPalette(colours);
     viewport()->setAutoFillBackground(true);
     setFont(skin::ui_font_pt(9));
@@ -68,12 +62,17 @@ int TaskGridView::visible_rows() const
     return std::max(1, (viewport()->height() - row_pitch) / row_pitch);
 }
 
+int TaskGridView::last_shown_row() const
+{
+    return std::min(grid_.row_count() - 1, verticalScrollBar()->value() + visible_rows());
+}
+
 int TaskGridView::row_at(int y) const
 {
     if (y < row_pitch)
         return 0;
     const int row = (y - row_pitch) / row_pitch + verticalScrollBar()->value() + 1;
-    return row < grid_.row_count() ? row : 0;
+    return row <= last_shown_row() ? row : 0;
 }
 
 void TaskGridView::refresh()
@@ -106,14 +105,14 @@ void TaskGridView::select_row(int row)
 
 void TaskGridView::draw_cell(QPainter& painter, int column, int row, const QRect& cell) const
 {
-    QColor fill = background_colour;
+    QColor fill = skin::pale_yellow;
     if (row > 0)
         fill = grid_.cell(1, row) == task_state_open ? open_colour : other_colour;
     painter.fillRect(cell, fill);
 
     painter.save();
     painter.setClipRect(cell);
-    painter.setPen(text_colour);
+    painter.setPen(skin::navy);
     const QFontMetrics metrics(painter.font());
     painter.drawText(QPoint(cell.left() + 2, cell.top() + 4 + metrics.ascent()),
                      qt_text(grid_.cell(column, row)));
@@ -132,10 +131,11 @@ void TaskGridView::paintEvent(QPaintEvent*)
     painter.setFont(font());
     const int right = column_left(3);
     const int first_shown = verticalScrollBar()->value() + 1;
-    const int height = viewport()->height();
 
+    // Whole rows only: the strip below the last one that fits stays empty, so
+    // no half row stands against whatever lies under the list.
     std::vector<int> rows {0};
-    for (int row = first_shown; row < grid_.row_count() && row_top(row) < height; ++row)
+    for (int row = first_shown; row <= last_shown_row(); ++row)
         rows.push_back(row);
     const int bottom = row_top(rows.back()) + row_pitch;
 

@@ -11,6 +11,7 @@ class TaskGrid;
 // A click or a key move selects a task row: it becomes the grid's current and
 // marked row. Drawing follows the grid control's owner drawing: backgrounds by
 // state, navy text, and a red line under the marked row as the only sign of it.
+// Only whole rows are shown; scrolling moves by whole rows.
 class TaskGridView : public QAbstractScrollArea {
     Q_OBJECT
 public:
@@ -43,8 +44,10 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
-    // Task rows that fit below the header.
+    // Task rows that fit whole below the header (at least one).
     int visible_rows() const;
+    // The last task row shown: only whole rows are.
+    int last_shown_row() const;
     // The task row under viewport height `y`, or 0 for the header and the empty area.
     int row_at(int y) const;
     void select_row(int row);

@@ -1,19 +1,39 @@
 #pragma once
 // Controls and window frames that every window of the program builds the same way.
 
+#include <QColor>
+#include <QMessageBox>
 #include <QRect>
 #include <QString>
 
 class QDialog;
+class QFont;
+class QLabel;
 class QPushButton;
 class QWidget;
 
 // A push button with its defined name as objectName, at a fixed place.
 QPushButton* make_button(QWidget* parent, const char* name, const QString& caption, QRect place);
 
-// The program's refusal of user input: a modal box with an empty caption, the
-// information icon and the sentence `text`.
+// A label with its defined name as objectName, in `font` and text colour `colour`.
+// With an empty size `place` gives its top-left corner and the label fits its
+// text; otherwise the label fills `place` with the text aligned by `alignment`.
+QLabel* make_label(QWidget* parent, const char* name, const QString& text, QRect place,
+                   const QFont& font, QColor colour,
+                   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+
+// A modal message box with an OK button, centred over `parent` while that is
+// shown, otherwise in the middle of the primary screen.
+void show_message(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
+                  const QString& text);
+
+// The program's refusal of user input: a message box with an empty caption,
+// the information icon and the sentence `text`.
 void show_refusal(QWidget* parent, const QString& text);
+
+// Moves the top-level `window` to the middle of the screen its owner is shown
+// on, or of the primary screen when it has no owner on show.
+void centre_on_screen(QWidget& window);
 
 // An always-on-top tool window in "微软雅黑" 9 points with a fixed client area
 // of `width` × `height`, centred on its screen.

@@ -11,12 +11,17 @@ QFont named_font(const QString& face)
     return font;
 }
 
-QFont ui_font(int pixel_size, bool bold)
+QFont named_font(const QString& face, int pixel_size, bool bold)
 {
-    QFont font = named_font("微软雅黑");
+    QFont font = named_font(face);
     font.setPixelSize(pixel_size);
     font.setBold(bold);
     return font;
+}
+
+QFont ui_font(int pixel_size, bool bold)
+{
+    return named_font("微软雅黑", pixel_size, bold);
 }
 
 QFont ui_font_pt(int point_size)

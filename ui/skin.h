@@ -13,11 +13,14 @@ inline const QColor caption_text {255, 255, 255};
 inline const QColor border {52, 98, 160};
 inline const QColor close_hover {224, 84, 72};
 inline const QColor close_pressed {176, 52, 44};
-inline const QColor pale_yellow {255, 255, 202};
-inline const QColor window_text {0, 64, 128};
+inline const QColor pale_yellow {255, 255, 202};    // the task lists, the note area
+inline const QColor window_text {0, 64, 128};       // the main window's texts, the note area
+inline const QColor navy {0, 0, 128};               // the task lists' texts
 
 // A named face with the CJK fall-backs that render it on a Linux desktop.
 QFont named_font(const QString& face);
+// A named face with the fall-backs at a pixel size.
+QFont named_font(const QString& face, int pixel_size, bool bold = false);
 // "微软雅黑" at a pixel size.
 QFont ui_font(int pixel_size, bool bold = false);
 // "微软雅黑" at a point size.

@@ -49,6 +49,7 @@ private slots:
     void note_font_is_applied_to_memo1();
     void editor_settings_reapply_the_font_and_keep_the_text();
     void dragging_the_paper_moves_the_window();
+    void tab_moves_the_focus_from_the_text_to_the_buttons();
     void note_area_look_and_double_click();
 };
 
@@ -288,6 +289,18 @@ void NoteEditorTest::dragging_the_paper_moves_the_window()
     const QPoint after = editor.pos();
     send(QEvent::MouseMove, grip + QPoint(50, 50), Qt::NoButton);
     QCOMPARE(editor.pos(), after);
+}
+
+// A tab typed into the note would be stored invisibly; Tab moves on to the buttons.
+void NoteEditorTest::tab_moves_the_focus_from_the_text_to_the_buttons()
+{
+    Tfrm_noteedit editor(nullptr, QStringLiteral("记事"), QString(), QString(), Settings{});
+    editor.show();
+    QPlainTextEdit* memo = memo_of(&editor);
+    QCOMPARE(editor.focusWidget(), memo);
+    QTest::keyClick(memo, Qt::Key_Tab);
+    QCOMPARE(memo->toPlainText(), QStringLiteral("记事"));
+    QCOMPARE(editor.focusWidget(), editor.findChild<QPushButton*>("Button3"));
 }
 
 void NoteEditorTest::note_area_look_and_double_click()

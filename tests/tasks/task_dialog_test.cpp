@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -13,6 +14,9 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
+#include <cstdlib>
 
 #include <functional>
 
@@ -125,6 +129,52 @@ private slots:
         QCOMPARE(answer, original_back ? std::optional(original) : std::nullopt);
     }
 
+    // Keyboard users reach the buttons: Tab leaves the text instead of typing into it.
+    void tab_moves_the_focus_from_the_text_to_the_buttons()
+    {
+        Tfrm_plan dialog(std::nullopt);
+        dialog.show();
+        auto* memo = dialog.findChild<QPlainTextEdit*>("Memo1");
+        QCOMPARE(dialog.focusWidget(), memo);
+        QTest::keyClicks(memo, "milk");
+        QTest::keyClick(memo, Qt::Key_Tab);
+        QCOMPARE(memo->toPlainText(), "milk");
+        QCOMPARE(dialog.focusWidget(), dialog.findChild<QPushButton*>("Button1"));
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(dialog.focusWidget(), memo);
+    }
+
+    // The choices share the room inside each frame evenly: as much space above
+    // the first row as below the last, and rows of one height.
+    void choices_sit_evenly_inside_their_frames_data()
+    {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("状态") << "RadioGroup2" << 1;
+        QTest::newRow("类别") << "RadioGroup1" << 2;
+    }
+    void choices_sit_evenly_inside_their_frames()
+    {
+        QFETCH(QString, group);
+        QFETCH(int, rows);
+        Tfrm_plan dialog(std::nullopt);
+        dialog.show();
+        auto* box = dialog.findChild<QGroupBox*>(group);
+        const QRect inside = box->contentsRect();
+        const auto choices = box->findChildren<QRadioButton*>();
+        int top = inside.bottom();
+        int bottom = inside.top();
+        for (QRadioButton* choice : choices) {
+            QVERIFY(inside.contains(choice->geometry()));
+            QCOMPARE(choice->height(), choices.front()->height());
+            QVERIFY(choice->height() >= choice->sizeHint().height());
+            top = std::min(top, choice->geometry().top());
+            bottom = std::max(bottom, choice->geometry().bottom());
+        }
+        QCOMPARE((bottom - top + 1) / choices.front()->height(), rows);
+        QVERIFY(std::abs((top - inside.top()) - (inside.bottom() - bottom)) <= 1);
+    }
+
     void taskchange_starts_at_today_with_both_options()
     {
         when_modal([](QWidget* dialog) {
@@ -136,6 +186,8 @@ private slots:
             QCOMPARE(date->displayFormat(), "yyyy-MM-dd");
             QCOMPARE(date->text(), "2024-02-29");
             QVERIFY(date->calendarPopup());
+            QCOMPARE(date->calendarWidget()->firstDayOfWeek(), Qt::Sunday);
+            QCOMPARE(date->calendarWidget()->dateTextFormat().keys(), QList {QDate(2024, 2, 29)});
             QVERIFY(dialog->findChild<QCheckBox*>("cb_del")->isChecked());
             QVERIFY(dialog->findChild<QCheckBox*>("cb_changebz")->isChecked());
             date->setDate(QDate(2024, 3, 31));
@@ -147,6 +199,21 @@ private slots:
         QVERIFY(answer->date == 2024y / March / 31d);
         QVERIFY(!answer->remove_source);
         QVERIFY(answer->mark_change);
+    }
+
+    // "确定" is the default button: Enter in the date field confirms the dialog.
+    void taskchange_enter_confirms()
+    {
+        when_modal([](QWidget* dialog) {
+            auto* date = dialog->findChild<QDateEdit*>("RzDateTimePicker1");
+            date->setDate(QDate(2024, 3, 4));
+            QTest::keyClick(date, Qt::Key_Return);
+            if (dialog->isVisible())
+                click(dialog, "Button2");
+        });
+        const auto answer = show_taskchange(nullptr, 2024y / February / 29d);
+        QVERIFY(answer);
+        QVERIFY(answer->date == 2024y / March / 4d);
     }
 
     void taskchange_unconfirmed_gives_nothing_data()

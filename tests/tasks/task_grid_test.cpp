@@ -62,13 +62,35 @@ TEST(TaskGrid, LoadOverwritesARowWithBlankCategory)
     EXPECT_EQ(rows_of(grid_with({blank, first, second})), (std::vector {first, second}));
 }
 
-TEST(TaskGrid, LoadMovesFocusBackIntoTheShorterList)
+struct LoadMarkCase {
+    const char* name;
+    int selected;   // row selected on the day left; 0: none ever selected
+    std::vector<TaskRow> new_day;
+    int current_after;
+    int marked_after;
+};
+
+// After a day change the red line stands under one of the new day's tasks or nowhere.
+TEST(TaskGrid, LoadKeepsFocusAndMarkInsideTheNewDay)
 {
-    TaskGrid grid = grid_with({first, second, third});
-    ASSERT_TRUE(grid.select(3));
-    grid.load({second});
-    EXPECT_EQ(grid.current_row(), 1);
-    EXPECT_EQ(grid.marked_row(), 1);
+    const LoadMarkCase cases[] = {
+        {"shorter list", 3, {second}, 1, 1},
+        {"first row, longer list", 1, {first, second, third}, 1, 1},
+        {"nothing selected yet", 0, {first, second}, 1, 0},
+        {"day without tasks, first row marked", 1, {}, 1, 0},
+        {"day without tasks, later row marked", 3, {}, 1, 0},
+        {"only a row without category", 2, {{" ", "进行中", "无类别"}}, 1, 0},
+    };
+    for (const LoadMarkCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TaskGrid grid = grid_with({first, second, third});
+        if (c.selected > 0) {
+            ASSERT_TRUE(grid.select(c.selected));
+        }
+        grid.load(c.new_day);
+        EXPECT_EQ(grid.current_row(), c.current_after);
+        EXPECT_EQ(grid.marked_row(), c.marked_after);
+    }
 }
 
 TEST(TaskGrid, SelectRefusesHeaderAndRowsPastTheEnd)

@@ -148,6 +148,35 @@ private slots:
         QCOMPARE(double_clicked.count(), 1);
     }
 
+    // Whatever height the owner gives the list, the strip under the last whole
+    // row stays empty, at the top of a long list and scrolled to its end.
+    void shows_whole_rows_only_data()
+    {
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("whole_rows");
+        QTest::newRow("main window's list") << 196 << 8;
+        QTest::newRow("one pixel short of a row") << 209 << 8;
+        QTest::newRow("rows fit exactly") << 210 << 9;
+    }
+    void shows_whole_rows_only()
+    {
+        QFETCH(int, height);
+        QFETCH(int, whole_rows);
+        grid.load(std::vector<TaskRow>(20, open));
+        view->resize(400, height);
+        const int strip_top = (whole_rows + 1) * (TaskGridView::row_height + 1);
+        for (int selected : {1, 20}) {
+            QVERIFY(grid.select(selected));
+            const QImage image = picture();
+            const int first = view->verticalScrollBar()->value() + 1;
+            QCOMPARE(row_colour(image, first + whole_rows - 1), orange);
+            for (int y = strip_top; y < height; ++y)
+                QCOMPARE(image.pixelColor(100, y), pale_yellow);
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(100, height - 1));
+            QCOMPARE(grid.marked_row(), strip_top < height ? selected : first + whole_rows - 1);
+        }
+    }
+
     void header_stays_while_scrolling()
     {
         std::vector<TaskRow> many(30, open);

@@ -1,0 +1,13 @@
+#pragma once
+// The date field with a drop-down calendar that every window of the program uses.
+
+#include <QDate>
+#include <QRect>
+
+class QDateEdit;
+class QWidget;
+
+// A date field with its defined name as objectName, at a fixed place, showing
+// "yyyy-MM-dd" and starting at `today`. Its drop-down calendar is Chinese,
+// starts its weeks on Sunday like the month view and marks `today`.
+QDateEdit* make_date_field(QWidget* parent, const char* name, QDate today, QRect place);
