@@ -116,6 +116,25 @@ wait_main_window_of() {
     wait_pixel 310 $((task_row_y + 4 * 21)) FFFFCA
 }
 
+# Waits (at most 20 s) until process $1 shows a visible window other than its
+# main window $2 (a box or a dialog); its id is in $BOX.
+wait_box_of() {
+    local pid=$1 main=$2 deadline=$((SECONDS + 20))
+    while ((SECONDS < deadline)); do
+        BOX=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -vx "$main" | head -n 1 || true)
+        [ -n "$BOX" ] && return 0
+        sleep 0.05
+    done
+    fail "process $pid showed no box"
+}
+
+# Waits (at most 20 s) until process $1 shows no window but its main window $2.
+wait_no_box_of() {
+    local pid=$1 main=$2
+    wait_until 20 eval '[ -z "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -vx "$main")" ]' \
+        || fail "a box of process $pid stays open"
+}
+
 # Waits (at most $2 s, default 20) for process $1 to end; its exit status is
 # in $EXIT_CODE.
 wait_exit() {
@@ -179,6 +198,17 @@ day_cell() {
 
 # The day key (yyyymmdd) of date $1.
 day_key() { date -d "$1" +%Y%m%d; }
+
+# Waits until the selection box frames date $1 (YYYY-MM-DD): its grey shows
+# just inside its left edge, below the day's number.
+wait_day_selected() {
+    local x y
+    read -r x y < <(day_cell "$1")
+    wait_pixel $((x - 17)) $((y + 11)) C0C0C0
+}
+
+# The middle of task row $1 of the list, from the top of the screen.
+row_y() { echo $((task_row_y + 21 * ($1 - 1))); }
 
 # Clicks the label of date $1 (YYYY-MM-DD) in the month grid.
 click_day() {
