@@ -1,12 +1,14 @@
 #include "app/error_box.h"
 
+#include "ui/controls.h"
+
 #include <QMessageBox>
 
 #include <exception>
 
 void show_error(QWidget* parent, const char* text)
 {
-    QMessageBox::critical(parent, "Kelvara", QString::fromUtf8(text));
+    show_message(parent, QMessageBox::Critical, "Kelvara", QString::fromUtf8(text));
 }
 
 bool run_action(QWidget* parent, const std::function<void()>& action)

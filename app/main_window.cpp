@@ -50,6 +50,9 @@ TFRM_Date::TFRM_Date(std::string program_folder, const Clock& clock, QWidget* pa
     setWindowTitle("Kelvara");
     setFixedSize(outer_width, outer_height);
     setAttribute(Qt::WA_QuitOnClose, true);
+    // An always-on-top tool window is hovered without a click: its tool tips
+    // show while it is not the active window.
+    setAttribute(Qt::WA_AlwaysShowToolTips, true);
     state_.program_folder = std::move(program_folder);
     FormCreate();
 }

@@ -62,6 +62,7 @@ private slots:
             QCOMPARE(w.pos(), QPoint(0, 0));
             QCOMPARE(w.size(), QSize(328, 560));
             QCOMPARE(w.windowOpacity(), 1.0);
+            QVERIFY(w.testAttribute(Qt::WA_AlwaysShowToolTips));
             QCOMPARE(w.app_state().sel_daykey, std::string("20240315"));
             QCOMPARE(w.app_state().sel_day, 15);
             QVERIFY(timer(w, "Timer_apprun")->isActive());

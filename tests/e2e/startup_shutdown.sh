@@ -6,14 +6,14 @@ e2e_setup "$1"
 
 start_app
 pid=$LAST_PID
-win=$(wait_window_of "$pid")
+wait_main_window_of "$pid"
+win=$WIN
 
 [ -f "$APPDIR/vkomtpn.db" ] || fail "data file not created"
 tables=$(sql "SELECT name FROM sqlite_master WHERE type='table' ORDER BY name" | tr '\n' ' ')
 [ "$tables" = "zor_config zor_jnr zor_note zor_schedule " ] || fail "tables: $tables"
 eval "$(xdotool getwindowgeometry --shell "$win")"
 [ "$X" = 0 ] && [ "$Y" = 0 ] || fail "window at $X,$Y"
-[ "$WIDTH" = 328 ] && [ "$HEIGHT" = 560 ] || fail "window size ${WIDTH}x$HEIGHT"
 
 kill -TERM "$pid"
 wait_exit "$pid"

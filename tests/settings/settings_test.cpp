@@ -1,4 +1,5 @@
 #include "settings/settings.h"
+#include "tests/failure_of.h"
 #include "tests/store/temp_folder.h"
 
 #include <gmock/gmock.h>
@@ -139,12 +140,8 @@ TEST_F(SettingsTest, WriteKeepsForeignBytesExactly)
 TEST_F(SettingsTest, UnwritableFileIsAClearError)
 {
     const std::string unwritable = folder.file("missing/vkoset.trvi");
-    try {
-        write_settings(unwritable, Settings{});
-        FAIL() << "expected a failure";
-    } catch (const std::runtime_error& e) {
-        EXPECT_THAT(e.what(), testing::HasSubstr("Cannot write the file \"" + unwritable + "\""));
-    }
+    EXPECT_THAT(failure_of<std::runtime_error>([&] { write_settings(unwritable, Settings{}); }),
+                testing::HasSubstr("Cannot write the file \"" + unwritable + "\""));
 }
 
 TEST(SettingsApplied, ClampsAndFlags)

@@ -1,15 +1,19 @@
 #include "store/database_file.h"
 #include "store/statements.h"
-#include "tasks/task_store.h"
+#include "tests/failure_of.h"
 #include "tests/store/temp_folder.h"
 
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
+#include <csignal>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace {
+
+using testing::ElementsAre;
 
 std::string without_semicolon(std::string text)
 {
@@ -24,6 +28,11 @@ std::vector<std::string> folder_entries(const TempFolder& folder)
     for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
         names.push_back(entry.path().filename().string());
     return names;
+}
+
+std::string not_ours_message(const std::string& path)
+{
+    return "数据文件“" + path + "”不是Kelvara的数据文件，已保持原样未作改动。请将它移到别处，再启动Kelvara以新建数据文件。";
 }
 
 TEST(DatabaseFile, NewFileHoldsExactlyTheSchemaAndTheVersionRow)
@@ -73,45 +82,67 @@ TEST(DatabaseFile, NewFileHoldsExactlyTheSchemaAndTheVersionRow)
     EXPECT_THAT(folder_entries(folder), testing::ElementsAre(data_file_name));
 }
 
-TEST(DatabaseFile, ExistingFilesAreOpenedUnchanged)
+TEST(DatabaseFile, ExistingDataFileIsOpenedUnchanged)
 {
     TempFolder folder;
     const std::string path = folder.file(data_file_name);
-
-    // A file of some other schema.
     {
-        TSQLiteDatabase other;
-        other.open_database(path);
-        other.run_statement("CREATE TABLE something_else (x)");
-        other.run_statement("INSERT INTO something_else VALUES (?)", {"kept"});
+        TSQLiteDatabase db;
+        open_or_create_database(db, path);
+        db.run_statement(statements::insert_task, {"20240101", "A", "进行中", "kept"});
     }
     const std::string before = file_bytes(path);
     {
         TSQLiteDatabase db;
         open_or_create_database(db, path);
-        EXPECT_FALSE(db.table_exists("zor_config"));
-        EXPECT_EQ(db.run_query("SELECT x FROM something_else").field_text("x"), "kept");
+        EXPECT_EQ(db.run_query(statements::day_tasks, {"20240101"}).field_text("sItem"), "kept");
     }
     EXPECT_EQ(file_bytes(path), before);
+    EXPECT_THAT(folder_entries(folder), ElementsAre(data_file_name));
 }
 
-TEST(DatabaseFile, ZeroLengthFileOpensEmptyAndStatementsFailWithSQLitesMessage)
+// A file that is not ours is refused with a message naming it, and left
+// exactly as it was: same bytes, no journal or other file beside it.
+TEST(DatabaseFile, FileThatIsNotOursIsRefusedAndLeftUntouched)
 {
-    TempFolder folder;
-    const std::string path = folder.file(data_file_name);
-    write_bytes(path, "");
-    {
+    const auto sqlite_file = [](const std::string& path, std::initializer_list<const char*> statements) {
         TSQLiteDatabase db;
-        open_or_create_database(db, path);
-        EXPECT_FALSE(db.table_exists("zor_schedule"));
-        try {
-            day_has_tasks(db, "20240101");
-            FAIL() << "expected a failure";
-        } catch (const ESQLiteException& e) {
-            EXPECT_THAT(e.what(), testing::HasSubstr("no such table: zor_schedule"));
-        }
+        db.open_database(path);
+        for (const char* statement : statements)
+            db.run_statement(statement);
+    };
+    const struct {
+        const char* name;
+        std::function<void(const std::string& path)> make;
+    } cases[] = {
+        {"zero length", [](const std::string& path) { write_bytes(path, ""); }},
+        {"garbage", [](const std::string& path) { write_bytes(path, std::string("not a database\0\x01\xFF", 17) + std::string(4096, 'x')); }},
+        {"text shorter than a header", [](const std::string& path) { write_bytes(path, "SQLite"); }},
+        {"foreign schema",
+         [&](const std::string& path) { sqlite_file(path, {"CREATE TABLE something_else (x)", "INSERT INTO something_else VALUES ('kept')"}); }},
+        {"foreign schema, write-ahead log",
+         [&](const std::string& path) { sqlite_file(path, {"PRAGMA journal_mode=WAL", "CREATE TABLE something_else (x)"}); }},
+        {"three of the four tables",
+         [](const std::string& path) {
+             TSQLiteDatabase db;
+             open_or_create_database(db, path);
+             db.run_statement("DROP TABLE zor_jnr");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const std::string path = folder.file(data_file_name);
+        c.make(path);
+        ASSERT_THAT(folder_entries(folder), ElementsAre(data_file_name));
+        const std::string before = file_bytes(path);
+
+        TSQLiteDatabase db;
+        EXPECT_EQ(failure_of<ESQLiteException>([&] { open_or_create_database(db, path); }), not_ours_message(path));
+        EXPECT_FALSE(db.is_open());
+        EXPECT_EQ(file_bytes(path), before);
+        EXPECT_THAT(folder_entries(folder), ElementsAre(data_file_name));
     }
-    EXPECT_EQ(std::filesystem::file_size(path), 0u);
 }
 
 TEST(DatabaseFile, LeftoverFromAnInterruptedCreationIsReplaced)
@@ -123,22 +154,65 @@ TEST(DatabaseFile, LeftoverFromAnInterruptedCreationIsReplaced)
     open_or_create_database(db, path);
     EXPECT_TRUE(db.table_exists("zor_jnr"));
     db.close_database();
-    EXPECT_THAT(folder_entries(folder), testing::ElementsAre(data_file_name));
+    EXPECT_THAT(folder_entries(folder), ElementsAre(data_file_name));
 }
 
-TEST(DatabaseFile, UnopenableFileNamesTheDataFile)
+// A crash before the finished file is moved into place leaves no data file at
+// all, so the next start builds a whole one instead of opening a partial one.
+TEST(DatabaseFileDeathTest, CreationKilledBeforeTheMoveLeavesNoDataFile)
 {
     TempFolder folder;
-    const std::string path = folder.file("missing-folder/vkomtpn.db");
+    const std::string path = folder.file(data_file_name);
+    const auto killed_at_move = [](const std::filesystem::path&, const std::filesystem::path&, std::error_code&) {
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(
+        {
+            TSQLiteDatabase db;
+            open_or_create_database(db, path, killed_at_move);
+        },
+        testing::KilledBySignal(SIGKILL), "");
+    EXPECT_FALSE(std::filesystem::exists(path));
+
     TSQLiteDatabase db;
-    try {
-        open_or_create_database(db, path);
-        FAIL() << "expected a failure";
-    } catch (const ESQLiteException& e) {
-        EXPECT_EQ(std::string(e.what()), "Failed to open database \"" + path + "\" : unable to open database file");
-    }
+    open_or_create_database(db, path);
+    EXPECT_EQ(db.run_query("SELECT * FROM zor_config").row_total(), 1);
+    db.close_database();
+    EXPECT_THAT(folder_entries(folder), ElementsAre(data_file_name));
+}
+
+TEST(DatabaseFile, FailedMoveOpensNothingAndLeavesNothing)
+{
+    TempFolder folder;
+    const std::string path = folder.file(data_file_name);
+    std::vector<std::string> moves;
+    const auto refused = [&](const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& error) {
+        moves.push_back(from.string() + " -> " + to.string());
+        error = std::make_error_code(std::errc::permission_denied);
+    };
+    TSQLiteDatabase db;
+    EXPECT_EQ(failure_of<ESQLiteException>([&] { open_or_create_database(db, path, refused); }),
+              "Failed to open database \"" + path + "\" : Permission denied");
+    EXPECT_THAT(moves, ElementsAre(path + ".creating -> " + path));
     EXPECT_FALSE(db.is_open());
     EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+}
+
+TEST(DatabaseFile, UnusablePathsNameTheDataFileAndCreateNothing)
+{
+    TempFolder folder;
+    const std::string missing_folder = folder.file("missing-folder/vkomtpn.db");
+    const std::string looping_link = folder.file(data_file_name);
+    std::filesystem::create_symlink(looping_link, looping_link);
+
+    TSQLiteDatabase db;
+    EXPECT_EQ(failure_of<ESQLiteException>([&] { open_or_create_database(db, missing_folder); }),
+              "Failed to open database \"" + missing_folder + "\" : unable to open database file");
+    EXPECT_EQ(failure_of<ESQLiteException>([&] { open_or_create_database(db, looping_link); }),
+              "Failed to open database \"" + looping_link + "\" : Too many levels of symbolic links");
+    EXPECT_FALSE(db.is_open());
+    EXPECT_THAT(folder_entries(folder), ElementsAre(data_file_name));
+    EXPECT_TRUE(std::filesystem::is_symlink(looping_link));
 }
 
 }  // namespace

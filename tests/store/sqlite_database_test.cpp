@@ -2,6 +2,7 @@
 #include "store/sqlite_database.h"
 #include "store/statements.h"
 #include "store/transaction.h"
+#include "tests/failure_of.h"
 #include "tests/store/temp_folder.h"
 
 #include <gmock/gmock.h>
@@ -22,19 +23,6 @@ protected:
         return db.run_query(statements::day_tasks, {key}).row_total();
     }
 
-    // The text of the ESQLiteException that action raises.
-    template <typename Action>
-    std::string failure_of(Action action)
-    {
-        try {
-            action();
-        } catch (const ESQLiteException& e) {
-            return e.what();
-        }
-        ADD_FAILURE() << "no ESQLiteException";
-        return {};
-    }
-
     TempFolder folder;
     std::string path = folder.file(data_file_name);
     TSQLiteDatabase db;
@@ -43,10 +31,10 @@ protected:
 TEST_F(SQLiteDatabaseTest, OpenFailureTexts)
 {
     const std::string missing = folder.file("no/such/folder.db");
-    EXPECT_EQ(failure_of([&] { db.open_database(missing); }),
+    EXPECT_EQ(failure_of<ESQLiteException>([&] { db.open_database(missing); }),
               "Failed to open database \"" + missing + "\" : unable to open database file");
     EXPECT_FALSE(db.is_open());
-    EXPECT_EQ(failure_of([&] { db.run_statement(statements::delete_anniversaries); }), "Database is not open");
+    EXPECT_EQ(failure_of<ESQLiteException>([&] { db.run_statement(statements::delete_anniversaries); }), "Database is not open");
 }
 
 TEST_F(SQLiteDatabaseTest, FieldTextRules)
@@ -63,7 +51,7 @@ TEST_F(SQLiteDatabaseTest, FieldTextRules)
     EXPECT_EQ(table.field_text("n"), "42");
     EXPECT_EQ(table.field_text("r"), "2.5");
     EXPECT_EQ(table.field_text("blank"), "");
-    EXPECT_EQ(failure_of([&] { table.field_text("sNotes"); }), "Field not found in dataset: sNotes");
+    EXPECT_EQ(failure_of<ESQLiteException>([&] { table.field_text("sNotes"); }), "Field not found in dataset: sNotes");
 
     table.next_row();
     EXPECT_EQ(table.field_text("sNote"), "second");
@@ -73,12 +61,12 @@ TEST_F(SQLiteDatabaseTest, FieldTextRules)
     EXPECT_TRUE(table.at_end());
     table.next_row();  // stays at the end
     EXPECT_TRUE(table.at_end());
-    EXPECT_EQ(failure_of([&] { table.field_text("sNote"); }), "Table is at End of File");
+    EXPECT_EQ(failure_of<ESQLiteException>([&] { table.field_text("sNote"); }), "Table is at End of File");
 
     TSQLiteTable empty = db.run_query("SELECT * FROM t WHERE sNote = ?", {"none"});
     EXPECT_EQ(empty.row_total(), 0);
     EXPECT_TRUE(empty.at_end());
-    EXPECT_EQ(failure_of([&] { empty.field_text("sNote"); }), "Field sNote Not found. Empty dataset");
+    EXPECT_EQ(failure_of<ESQLiteException>([&] { empty.field_text("sNote"); }), "Field sNote Not found. Empty dataset");
 }
 
 TEST_F(SQLiteDatabaseTest, AnyTextRoundTripsByteForByte)
@@ -114,7 +102,7 @@ TEST_F(SQLiteDatabaseTest, AnyTextRoundTripsByteForByte)
 
 TEST_F(SQLiteDatabaseTest, FailuresNameOperationStatementAndSQLitesMessage)
 {
-    const std::string compile = failure_of([&] { db.run_query("SELECT * FROM missing_table"); });
+    const std::string compile = failure_of<ESQLiteException>([&] { db.run_query("SELECT * FROM missing_table"); });
     EXPECT_THAT(compile, HasSubstr("compile"));
     EXPECT_THAT(compile, HasSubstr("\"SELECT * FROM missing_table\""));
     EXPECT_THAT(compile, HasSubstr("error 1 (SQL logic error)"));
@@ -122,13 +110,13 @@ TEST_F(SQLiteDatabaseTest, FailuresNameOperationStatementAndSQLitesMessage)
 
     const char insert[] = "INSERT INTO zor_config (ID, Name) VALUES (?, ?)";
     db.run_statement(insert, {"7", "a"});
-    const std::string run = failure_of([&] { db.run_statement(insert, {"7", "b"}); });
+    const std::string run = failure_of<ESQLiteException>([&] { db.run_statement(insert, {"7", "b"}); });
     EXPECT_THAT(run, HasSubstr("run"));
     EXPECT_THAT(run, HasSubstr(insert));
     EXPECT_THAT(run, HasSubstr("error 19 (constraint failed)"));
     EXPECT_THAT(run, HasSubstr("UNIQUE constraint failed: zor_config.ID"));
 
-    EXPECT_THAT(failure_of([&] { db.run_statement(insert, {"8", "c", "one too many"}); }), HasSubstr("bind"));
+    EXPECT_THAT(failure_of<ESQLiteException>([&] { db.run_statement(insert, {"8", "c", "one too many"}); }), HasSubstr("bind"));
     // The statement that failed is ready for its next use.
     db.run_statement(insert, {"8", "c"});
     EXPECT_EQ(db.run_query("SELECT Name FROM zor_config WHERE ID = ?", {"8"}).field_text("Name"), "c");
@@ -140,7 +128,7 @@ TEST_F(SQLiteDatabaseTest, StatementsAreCompiledOnceAndOnlyTheFirstRuns)
     for (const char* key : {"20240101", "20240102", "20240103"})
         db.has_rows(statements::day_has_tasks, {key});
     EXPECT_EQ(db.cached_statement_count(), before + 1);
-    failure_of([&] { db.run_query("SELECT nonsense FROM"); });
+    failure_of<ESQLiteException>([&] { db.run_query("SELECT nonsense FROM"); });
     EXPECT_EQ(db.cached_statement_count(), before + 1);
 
     db.run_statement("CREATE TABLE a (x); CREATE TABLE b (x)");
@@ -160,7 +148,7 @@ TEST_F(SQLiteDatabaseTest, TransactionMarkAndSecondBegin)
 {
     db.begin_transaction();
     EXPECT_TRUE(db.in_transaction());
-    EXPECT_EQ(failure_of([&] { db.begin_transaction(); }), "Transaction already open");
+    EXPECT_EQ(failure_of<ESQLiteException>([&] { db.begin_transaction(); }), "Transaction already open");
     db.run_statement(statements::insert_task, {"20240101", "A", "进行中", "kept"});
     db.commit_transaction();
     EXPECT_FALSE(db.in_transaction());
@@ -176,7 +164,7 @@ TEST_F(SQLiteDatabaseTest, FailedStatementEndsItsTransactionAndTheNextOneWorks)
 {
     db.begin_transaction();
     db.run_statement(statements::insert_task, {"20240101", "A", "进行中", "lost with the failure"});
-    failure_of([&] { db.run_statement("INSERT INTO zor_nothing VALUES (?)", {"x"}); });
+    failure_of<ESQLiteException>([&] { db.run_statement("INSERT INTO zor_nothing VALUES (?)", {"x"}); });
     EXPECT_FALSE(db.in_transaction());
     EXPECT_EQ(task_count("20240101"), 0);
 

@@ -18,56 +18,79 @@ TaskGrid grid_with(const std::vector<TaskRow>& tasks, int current = 1)
     return grid;
 }
 
-TEST(CarryOver, StartDoesNothingOnAnEmptyDay)
+CarryOver outcome(CarryOver::Kind kind, const char* message = "")
 {
-    EXPECT_EQ(carry_over_start(TaskGrid {}).kind, CarryOver::Kind::nothing);
+    CarryOver next;
+    next.kind = kind;
+    next.message = message;
+    return next;
 }
 
-TEST(CarryOver, StartRefusesAFinishedCurrentTask)
+// The insert of the grid's second row, text `copied`, onto the target day.
+CarryOver insert_of(const char* copied, bool remove_source)
 {
-    const TaskGrid grid = grid_with({{"A", "进行中", "a"}, {"B", " 已完成 ", "b"}}, 2);
-    const CarryOver next = carry_over_start(grid);
-    EXPECT_EQ(next.kind, CarryOver::Kind::refused);
-    EXPECT_EQ(next.message, "已完成的任务无法变更！");
-    EXPECT_EQ(carry_over_start(grid_with({{"A", "进行中", "a"}})).kind, CarryOver::Kind::ask);
+    CarryOver next = outcome(CarryOver::Kind::insert);
+    next.target_key = "20240305";
+    next.copy = {"C", "进行中", copied};
+    next.remove_source = remove_source;
+    return next;
 }
 
-TEST(CarryOver, FinishStopsWhenNotConfirmed)
+void expect_same(const CarryOver& actual, const CarryOver& expected)
 {
-    EXPECT_EQ(carry_over_finish(grid_with({{"A", "进行中", "a"}}), shown_key, std::nullopt).kind,
-              CarryOver::Kind::nothing);
+    EXPECT_EQ(actual.kind, expected.kind);
+    EXPECT_EQ(actual.message, expected.message);
+    EXPECT_EQ(actual.target_key, expected.target_key);
+    EXPECT_EQ(actual.copy, expected.copy);
+    EXPECT_EQ(actual.remove_source, expected.remove_source);
 }
 
-TEST(CarryOver, FinishRefusesTheShownDay)
+TEST(CarryOver, Start)
 {
-    const CarryOver next = carry_over_finish(grid_with({{"A", "进行中", "a"}}), shown_key,
-                                             TaskChangeResult {shown_day, true, true});
-    EXPECT_EQ(next.kind, CarryOver::Kind::refused);
-    EXPECT_EQ(next.message, "变更日期不能为任务当前日期！");
-}
-
-TEST(CarryOver, FinishCopiesTheCurrentRowWithTheMarkOnce)
-{
+    using enum CarryOver::Kind;
+    const std::vector<TaskRow> day = {{"A", "进行中", "a"}, {"B", " 已完成 ", "b"}};
     const struct {
-        const char* text;
-        bool mark;
-        const char* copied;
+        const char* name;
+        std::vector<TaskRow> tasks;
+        int current;
+        CarryOver expected;
     } cases[] = {
-        {"买菜", true, "【变更】买菜"},
-        {"【变更】买菜", true, "【变更】买菜"},
-        {"买菜【变更】", true, "买菜【变更】"},
-        {" 买菜 【变更】 ", false, " 买菜 【变更】 "},
-        {" 买菜 ", false, " 买菜 "},
+        {"empty day", {}, 1, outcome(nothing)},
+        {"only a row without category", {{" ", "进行中", "x"}}, 1, outcome(nothing)},
+        {"finished current task", day, 2, outcome(refused, "已完成的任务无法变更！")},
+        {"task in progress", day, 1, outcome(ask)},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(c.name);
+        expect_same(carry_over_start(grid_with(c.tasks, c.current)), c.expected);
+    }
+}
+
+TEST(CarryOver, Finish)
+{
+    using enum CarryOver::Kind;
+    const struct {
+        const char* name;
+        const char* text;
+        std::optional<TaskChangeResult> result;
+        CarryOver expected;
+    } cases[] = {
+        {"not confirmed", "买菜", std::nullopt, outcome(nothing)},
+        {"the shown day", "买菜", TaskChangeResult {shown_day, true, true},
+         outcome(refused, "变更日期不能为任务当前日期！")},
+        {"move, marked", "买菜", TaskChangeResult {target_day, true, true}, insert_of("【变更】买菜", true)},
+        {"mark not doubled", "【变更】买菜", TaskChangeResult {target_day, true, true}, insert_of("【变更】买菜", true)},
+        {"copy, mark found anywhere", "买菜【变更】", TaskChangeResult {target_day, false, true},
+         insert_of("买菜【变更】", false)},
+        {"move, unmarked, blanks kept", " 买菜 ", TaskChangeResult {target_day, true, false},
+         insert_of(" 买菜 ", true)},
+        {"copy, unmarked, mark kept", " 买菜 【变更】 ", TaskChangeResult {target_day, false, false},
+         insert_of(" 买菜 【变更】 ", false)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         const TaskGrid grid = grid_with({{"A", "进行中", "别的"}, {"C", "进行中", c.text}}, 2);
-        const CarryOver next =
-            carry_over_finish(grid, shown_key, TaskChangeResult {target_day, !c.mark, c.mark});
-        ASSERT_EQ(next.kind, CarryOver::Kind::insert);
-        EXPECT_EQ(next.target_key, "20240305");
-        EXPECT_EQ(next.copy, (TaskRow {"C", "进行中", c.copied}));
-        EXPECT_EQ(next.remove_source, !c.mark);
+        expect_same(carry_over_finish(grid, shown_key, c.result), c.expected);
     }
 }
 

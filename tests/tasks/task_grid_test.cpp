@@ -162,28 +162,27 @@ TEST(TaskGrid, EditRewritesOnlyTheCurrentRow)
     EXPECT_EQ(rows_of(grid), (std::vector {first, TaskRow {"D", "进行中", "改过"}}));
 }
 
-TEST(TaskGrid, SwitchTwiceReturnsToInProgress)
+TEST(TaskGrid, SwitchState)
 {
-    TaskGrid grid = grid_with({first, second});
-    EXPECT_TRUE(grid.switch_state());
-    EXPECT_EQ(grid.row(1).sState, "已完成");
-    EXPECT_TRUE(grid.switch_state());
-    EXPECT_EQ(grid.row(1).sState, "进行中");
-    EXPECT_EQ(grid.row(2), second);
-}
-
-TEST(TaskGrid, SwitchTreatsAnyOtherStateAsInProgress)
-{
-    TaskGrid grid = grid_with({{"A", " 已完成", "x"}});
-    EXPECT_TRUE(grid.switch_state());
-    EXPECT_EQ(grid.row(1).sState, "已完成");
-}
-
-TEST(TaskGrid, SwitchOnPlaceholderDoesNothing)
-{
-    TaskGrid grid;
-    EXPECT_FALSE(grid.switch_state());
-    EXPECT_EQ(grid.row(1), placeholder);
+    const struct {
+        const char* name;
+        std::vector<TaskRow> before;
+        int current;
+        bool changed;
+        std::vector<TaskRow> after;
+    } cases[] = {
+        {"in progress", {first, second}, 1, true, {{"A", "已完成", "第一"}, second}},
+        {"finished", {first, second}, 2, true, {first, {"B", "进行中", "第二"}}},
+        {"any other state counts as in progress", {{"A", " 已完成", "x"}}, 1, true, {{"A", "已完成", "x"}}},
+        {"placeholder", {}, 1, false, {placeholder}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TaskGrid grid = grid_with(c.before);
+        ASSERT_TRUE(grid.select(c.current));
+        EXPECT_EQ(grid.switch_state(), c.changed);
+        EXPECT_EQ(rows_of(grid), c.after);
+    }
 }
 
 TEST(PlanTask, ConvertsToAndFromRows)

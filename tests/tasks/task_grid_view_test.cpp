@@ -177,6 +177,44 @@ private slots:
         }
     }
 
+    // 200 pixels hold the header and eight task rows: a page is eight rows.
+    void page_keys_move_a_page_and_keep_the_row_in_view_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("page down") << 30 << 1 << int(Qt::Key_PageDown) << 9;
+        QTest::newRow("page down again") << 30 << 9 << int(Qt::Key_PageDown) << 17;
+        QTest::newRow("page down stops at the last") << 30 << 25 << int(Qt::Key_PageDown) << 30;
+        QTest::newRow("page up") << 30 << 20 << int(Qt::Key_PageUp) << 12;
+        QTest::newRow("page up stops at the first") << 30 << 5 << int(Qt::Key_PageUp) << 1;
+        QTest::newRow("short list, page down") << 3 << 1 << int(Qt::Key_PageDown) << 3;
+        QTest::newRow("end") << 30 << 3 << int(Qt::Key_End) << 30;
+        QTest::newRow("home") << 30 << 28 << int(Qt::Key_Home) << 1;
+    }
+    void page_keys_move_a_page_and_keep_the_row_in_view()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, start);
+        QFETCH(int, key);
+        QFETCH(int, expected);
+        view->resize(400, 200);
+        grid.load(std::vector<TaskRow>(std::size_t(rows), open));
+        QVERIFY(grid.select(start));
+        view->refresh();
+        QSignalSpy selected(view, &TaskGridView::row_selected);
+
+        QTest::keyClick(view, Qt::Key(key));
+        QCOMPARE(grid.current_row(), expected);
+        QCOMPARE(grid.marked_row(), expected);
+        QCOMPARE(selected.count(), 1);
+        QCOMPARE(selected.at(0).at(0).toInt(), expected);
+        const int top = view->row_top(expected);
+        QVERIFY2(top >= TaskGridView::row_height && top + TaskGridView::row_height <= view->viewport()->height(),
+                 qPrintable(QString("row %1 drawn at %2").arg(expected).arg(top)));
+    }
+
     void header_stays_while_scrolling()
     {
         std::vector<TaskRow> many(30, open);

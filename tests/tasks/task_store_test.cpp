@@ -1,6 +1,7 @@
 #include "store/database_file.h"
 #include "store/statements.h"
 #include "tasks/task_store.h"
+#include "tests/failure_of.h"
 #include "tests/store/temp_folder.h"
 
 #include <gmock/gmock.h>
@@ -68,12 +69,8 @@ TEST_F(TaskStoreTest, FailedReplaceLeavesTheOldRowsAndTheNextSaveWorks)
                      "BEGIN SELECT RAISE(ABORT, 'refused by test'); END");
 
     std::vector<TaskRow> failing = {{"A", "进行中", "new one"}, {"A", "进行中", "boom"}, {"B", "进行中", "never"}};
-    try {
-        replace_day_tasks(db, "20240101", failing);
-        FAIL() << "expected a failure";
-    } catch (const ESQLiteException& e) {
-        EXPECT_THAT(e.what(), testing::HasSubstr("refused by test"));
-    }
+    EXPECT_THAT(failure_of<ESQLiteException>([&] { replace_day_tasks(db, "20240101", failing); }),
+                testing::HasSubstr("refused by test"));
     EXPECT_FALSE(db.in_transaction());
     EXPECT_EQ(load_day_tasks(db, "20240101"), day);
 
