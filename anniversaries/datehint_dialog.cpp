@@ -2,10 +2,12 @@
 
 #include "anniversaries/anniversary_store.h"
 #include "app/error_box.h"
+#include "common/text.h"
 #include "store/day_key.h"
 #include "ui/controls.h"
+#include "ui/conversions.h"
+#include "ui/date_field.h"
 
-#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QHeaderView>
@@ -14,45 +16,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
-#include <QTextCharFormat>
 
 namespace {
-
-QString qt_text(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QDate qt_date(std::chrono::year_month_day date)
-{
-    return QDate(static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
-                 static_cast<int>(static_cast<unsigned>(date.day())));
-}
-
-// The date field: "yyyy-MM-dd" with a drop-down calendar that starts on
-// Sunday and marks `today`; it shows `today` at first.
-QDateEdit* make_date_field(QWidget* parent, QDate today)
-{
-    auto* field = new QDateEdit(parent);
-    field->setDisplayFormat("yyyy-MM-dd");
-    field->setCalendarPopup(true);
-    field->calendarWidget()->setFirstDayOfWeek(Qt::Sunday);
-    QTextCharFormat today_mark;
-    today_mark.setFontWeight(QFont::Bold);
-    today_mark.setForeground(Qt::red);
-    field->calendarWidget()->setDateTextFormat(today, today_mark);
-    field->setDate(today);
-    return field;
-}
-
-QLabel* add_label(QWidget* parent, const char* name, const QString& text, QPoint at)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->move(at);
-    label->adjustSize();
-    return label;
-}
 
 // The list's look: a header row, a narrow fixed column at the left, whole
 // rows selected, columns the user can widen.
@@ -88,29 +53,27 @@ Tfrm_datehint::Tfrm_datehint(TSQLiteDatabase& db, std::chrono::year_month_day to
     make_tool_dialog(*this, 563, 397);
     setWindowTitle("纪念日提醒");
 
-    add_label(this, "Label1", "纪念日提醒设置：", {12, 10});
+    make_label(this, "Label1", "纪念日提醒设置：", QRect(12, 10, 0, 0), font(), palette().color(QPalette::WindowText));
     grid_ = make_grid(this);
     grid_->setGeometry(12, 30, 539, 222);
 
-    add_label(this, "Label2", "纪念日：", {12, 268});
-    date_ = make_date_field(this, qt_date(today));
-    date_->setObjectName("RzDateTimePicker1");
-    date_->setGeometry(66, 264, 120, 24);
+    make_label(this, "Label2", "纪念日：", QRect(12, 268, 0, 0), font(), palette().color(QPalette::WindowText));
+    date_ = make_date_field(this, "RzDateTimePicker1", qt_date(today), {66, 264, 120, 24});
 
-    add_label(this, "Label3", "提前提醒天数：", {206, 268});
+    make_label(this, "Label3", "提前提醒天数：", QRect(206, 268, 0, 0), font(), palette().color(QPalette::WindowText));
     days_ = new QSpinBox(this);
     days_->setObjectName("RzSpinEdit1");
     days_->setGeometry(298, 264, 60, 24);
     days_->setRange(1, 99);
     days_->setValue(3);
 
-    add_label(this, "Label4", "提醒状态：", {378, 268});
+    make_label(this, "Label4", "提醒状态：", QRect(378, 268, 0, 0), font(), palette().color(QPalette::WindowText));
     state_ = new QComboBox(this);
     state_->setObjectName("RzComboBox1");
     state_->setGeometry(446, 264, 105, 24);
     state_->addItems({qt_text(anniversary_on), qt_text(anniversary_off)});
 
-    add_label(this, "Label5", "说明：", {12, 302});
+    make_label(this, "Label5", "说明：", QRect(12, 302, 0, 0), font(), palette().color(QPalette::WindowText));
     desc_ = new QPlainTextEdit(this);
     desc_->setObjectName("RzMemo1");
     desc_->setGeometry(66, 298, 485, 52);
@@ -162,10 +125,8 @@ void Tfrm_datehint::show_fields(const AnniversaryRow& row)
     // A date or day count that cannot be read leaves its field as it was.
     if (const auto date = read_date_text(row.sDate))
         date_->setDate(qt_date(*date));
-    bool number = false;
-    const int days = qt_text(row.txDays).trimmed().toInt(&number);
-    if (number)
-        days_->setValue(days);
+    if (const auto days = parse_int(trimmed(row.txDays)))
+        days_->setValue(*days);
     state_->setCurrentText(qt_text(row.sState));
     desc_->setPlainText(qt_text(row.Desc));
 }
