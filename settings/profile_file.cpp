@@ -43,10 +43,17 @@ ProfileFile ProfileFile::load(const std::string& path)
     std::error_code error;
     if (!std::filesystem::exists(file, error))
         return {};
-    std::ifstream in(file, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in && !in.eof())
-        throw std::runtime_error("Cannot read the file \"" + path + "\"");
+    std::string bytes;
+    try {
+        std::ifstream in(file, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (!in && !in.eof())
+            throw std::runtime_error("read error");
+    } catch (const std::exception& e) {
+        // The stream's own text names no file (a folder in the file's place
+        // fails inside the read with "basic_filebuf::underflow ...").
+        throw std::runtime_error("Cannot read the file \"" + path + "\" : " + e.what());
+    }
     return from_bytes(bytes);
 }
 

@@ -190,7 +190,7 @@ private slots:
             w.winexit();
         QVERIFY(w.shutdown_failed());
         QVERIFY(!w.app_state().database.is_open());
-        QCOMPARE(!shown.isEmpty(), interactive);
+        QCOMPARE(shown.contains(settings_file_name), interactive);
         TSQLiteDatabase check;
         check.open_database(folder() + data_file_name);
         QCOMPARE(load_day_tasks(check, "20240315").at(0).sState, std::string("已完成"));
