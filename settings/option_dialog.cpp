@@ -150,6 +150,7 @@ QWidget* Tfrm_option::build_editor_page()
     Memo1->setObjectName("Memo1");
     Memo1->setGeometry(32, 104, 220, 63);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPalette pal = Memo1->palette();
     pal.setColor(QPalette::Base, skin::pale_yellow);
     Memo1->setPalette(pal);
