@@ -14,6 +14,10 @@ using NativeWindow = void*;
 // Linux: always "osUnknown".
 std::string os_version_name();
 
+// The generation name of a system's version record: platform identifier
+// (2 = NT), major and minor version, service-pack text.
+std::string os_generation_name(unsigned platform_id, unsigned major, unsigned minor, std::string_view service_pack);
+
 // True when the calling thread's access token (the process's when the thread
 // has none) lists the built-in Administrators group; false when the token
 // cannot be read. Linux: the effective user is root.
@@ -45,7 +49,3 @@ enum class MessageIcon { information, error };
 // A message box of the system, without owner, that needs no window toolkit.
 // Linux has no such box: the caption and text go to standard error.
 void show_system_message(const std::string& text, const std::string& caption, MessageIcon icon);
-
-// The generation name of a system's version record: platform identifier
-// (2 = NT), major and minor version, service-pack text.
-std::string os_generation_name(unsigned platform_id, unsigned major, unsigned minor, std::string_view service_pack);
