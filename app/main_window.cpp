@@ -111,10 +111,7 @@ void TFRM_Date::initapp_fromlocalset()
     Timer_taskhint_ = new QTimer(this);
     Timer_taskhint_->setObjectName("Timer_taskhint");
     connect(Timer_taskhint_, &QTimer::timeout, this, &TFRM_Date::Timer_taskhintTimer);
-    if (flag_on(state_.settings.taskhint_use)) {
-        Timer_taskhint_->setInterval(taskhint_interval_ms(state_.settings));
-        Timer_taskhint_->start();
-    }
+    arm_task_reminder();
 }
 
 void TFRM_Date::initapp_fromfx()
@@ -193,7 +190,7 @@ void TFRM_Date::build_task_page(QWidget* page, int list_height, int button_top)
         {"bt_plan_add", "添加", &TFRM_Date::bt_plan_addClick},
         {"bt_plan_del", "删除", &TFRM_Date::bt_plan_delClick},
         {"bt_plan_edit", "编辑", &TFRM_Date::bt_plan_editClick},
-        {"Button7", "提醒", nullptr},
+        {"Button7", "提醒", &TFRM_Date::Button7Click},
         {"Button8", "管理", nullptr},
         {"Button2", "变更", &TFRM_Date::Button2Click},
     };

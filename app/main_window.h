@@ -7,6 +7,7 @@
 #include "anniversaries/anniversary_check.h"
 #include "app/app_state.h"
 #include "app/day_model.h"
+#include "settings/option_choices.h"
 
 #include <QWidget>
 
@@ -51,6 +52,10 @@ public:
     // standard error instead of waiting on a box.
     void winexit();
 
+    // The options dialog on `page`; when it returns, Settings holds the
+    // confirmed values, or is unchanged after a cancel.
+    void show_option(OptionPage page);
+
     // Timer ticks; tests tick them directly instead of waiting.
     // The anniversary check, once, about two seconds after start-up.
     void Timer_apprunTimer();
@@ -83,6 +88,14 @@ private:
     // Writes the settings file with the window's present position.
     void save_local_trvi();
 
+    // Options.
+    // Timer_taskhint from Settings: on, counting a full interval from now, or off.
+    void arm_task_reminder();
+    // The options dialog's confirmation: Settings, the reminder, the file, the helper.
+    void confirm_options(const Settings& chosen);
+    // Starts the integration helper from the program folder.
+    void regautoandlink();
+
     // DayView.
     void show_month(const MonthModel& month) override;
     void show_tasks() override;
@@ -104,6 +117,7 @@ private:
     void bt_plan_delClick();
     void bt_plan_editClick();
     void Button2Click();
+    void Button7Click();
 
     // Day note.
     void Memo_noteDblClick();

@@ -16,7 +16,13 @@ void TFRM_Date::Memo_noteDblClick()
     }
     const QString date = QString::fromStdString(date_text(day_.selected_date()));
     QString text = QString::fromStdString(day_.note());
-    if (show_noteedit(this, text, date, QString::fromUtf8("Kelvara备忘录"), state_.settings) != 1)
+    // "编辑器设置": the options on their editor page; the editor then takes the
+    // note font in force, confirmed or not.
+    auto editor_settings = [this]() -> std::optional<Settings> {
+        show_option(OptionPage::editor);
+        return state_.settings;
+    };
+    if (show_noteedit(this, text, date, QString::fromUtf8("Kelvara备忘录"), state_.settings, editor_settings) != 1)
         return;
     run_action(this, [&] { day_.savedata2fx_note(text.toStdString(), state_.sel_daykey); });
 }

@@ -1,0 +1,154 @@
+#include "common/shell_integration.h"
+
+#include "common/desktop_entry.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::string environment(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+std::string without_trailing_slashes(std::string folder)
+{
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    return folder;
+}
+
+// $XDG_CONFIG_HOME when it is an absolute path, else $HOME/.config; empty
+// without a home folder.
+std::string config_home()
+{
+    const std::string configured = environment("XDG_CONFIG_HOME");
+    if (configured.starts_with('/'))
+        return without_trailing_slashes(configured);
+    const std::string home = environment("HOME");
+    return home.empty() ? std::string() : without_trailing_slashes(home) + "/.config";
+}
+
+std::string autostart_file(const std::string& name)
+{
+    const std::string config = config_home();
+    return config.empty() ? std::string() : config + "/autostart/" + name + ".desktop";
+}
+
+std::optional<std::string> file_text(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Writes `text` to a temporary file beside `path` (hidden, named after this
+// process, so two runs never share one) and renames it into place; the
+// umask applies to `mode`. False when any step failed; then `path` is as it was.
+bool replace_file(const std::string& path, const std::string& text, mode_t mode)
+{
+    const std::size_t slash = path.rfind('/');
+    const std::string temporary = path.substr(0, slash + 1) + "." + path.substr(slash + 1) + "."
+                                  + std::to_string(::getpid()) + ".saving";
+    ::unlink(temporary.c_str());  // left over by a run that crashed
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
+    if (fd < 0)
+        return false;
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        written += std::size_t(n);
+    }
+    const bool closed = ::close(fd) == 0;
+    if (written != text.size() || !closed || ::rename(temporary.c_str(), path.c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::string shell_folder_path(const std::string& value_name)
+{
+    const std::string home = without_trailing_slashes(environment("HOME"));
+    if (home.empty())
+        return {};
+    if (value_name != "Desktop")
+        return "/";
+    std::string desktop = home + "/Desktop";
+    if (const auto list = file_text(config_home() + "/user-dirs.dirs"))
+        if (auto listed = user_dirs_folder(*list, "XDG_DESKTOP_DIR", home))
+            desktop = *listed;
+    if (desktop == home)
+        return "/";
+    return desktop == "/" ? desktop : desktop + "/";
+}
+
+bool create_shortcut(const std::string& target_path, const std::string& shortcut_file,
+                     const std::string& description)
+{
+    const std::string folder = target_path.substr(0, target_path.rfind('/') + 1);
+    std::string name = shortcut_file.substr(shortcut_file.rfind('/') + 1);
+    if (name.ends_with(".desktop"))
+        name.resize(name.size() - std::string_view(".desktop").size());
+    const std::string entry = "[Desktop Entry]\n"
+                              "Type=Application\n"
+                              "Name=" + desktop_string_value(name) + "\n"
+                              "Comment=" + desktop_string_value(description) + "\n"
+                              "Exec=" + desktop_exec_value(target_path) + "\n"
+                              "Path=" + desktop_string_value(folder) + "\n";
+    // Desktops start only entries marked executable.
+    return replace_file(shortcut_file, entry, 0755);
+}
+
+std::string startup_command(const std::string& program_path)
+{
+    return desktop_exec_value(program_path);
+}
+
+std::string read_startup_entry(const std::string& name)
+{
+    const std::string path = autostart_file(name);
+    if (path.empty())
+        return {};
+    const auto text = file_text(path);
+    return text ? desktop_entry_value(*text, "Exec").value_or(std::string()) : std::string();
+}
+
+bool write_startup_entry(const std::string& name, const std::string& command)
+{
+    const std::string path = autostart_file(name);
+    if (path.empty())
+        return true;
+    // A line break would end the Exec line and start a line of its own.
+    if (command.find_first_of("\r\n") != std::string::npos)
+        return false;
+    std::error_code error;
+    std::filesystem::create_directories(path.substr(0, path.rfind('/')), error);
+    const std::string entry = "[Desktop Entry]\n"
+                              "Type=Application\n"
+                              "Name=" + desktop_string_value(name) + "\n"
+                              "Exec=" + command + "\n";
+    return replace_file(path, entry, 0644);
+}
+
+bool delete_startup_entry(const std::string& name)
+{
+    const std::string path = autostart_file(name);
+    return path.empty() || ::unlink(path.c_str()) == 0 || errno == ENOENT;
+}

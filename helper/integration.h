@@ -1,0 +1,33 @@
+#pragma once
+// The integration helper's work: the desktop shortcut and the start-up entry
+// made to agree with the settings file beside the program. Each step swallows
+// its failures; nothing is shown or reported.
+
+#include <optional>
+#include <string>
+
+// The two preferences the helper applies, as the settings file holds them.
+struct HelperPreferences {
+    std::string desktoplink;
+    std::string autorun;
+};
+
+// Keys "desktoplink" and "autorun" of section "option" of the settings file at
+// `settings_path`, "0" when a key is absent, both empty when there is no file.
+// Nothing when the file exists but cannot be read: then nothing is changed.
+std::optional<HelperPreferences> read_helper_preferences(const std::string& settings_path);
+
+// The shortcut step: with `desktoplink` "1" writes the shortcut to the
+// program in `program_folder` into `desktop_folder` afresh, otherwise deletes
+// it when it is there. Does nothing when `desktop_folder` is not an existing
+// folder (empty or a lone separator included).
+void apply_desktop_link(const std::string& desktoplink, const std::string& program_folder,
+                        const std::string& desktop_folder);
+
+// The start-up step: with `autorun` "1" stores the command of the program in
+// `program_folder` unless the entry already holds it (blanks and control
+// characters around it aside), otherwise removes the entry.
+void apply_autorun(const std::string& autorun, const std::string& program_folder);
+
+// The whole run for the helper in `program_folder` (with its trailing separator).
+void run_integration(const std::string& program_folder);

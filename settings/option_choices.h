@@ -1,0 +1,54 @@
+#pragma once
+// What the options dialog shows and what its confirmation makes of Settings.
+
+#include "common/rgb.h"
+#include "settings/settings.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The page the options dialog opens on; only that page can be seen.
+enum class OptionPage { basic = 1, editor = 5, taskhint = 6 };
+
+// The dialog's caption for a page: "选项设置", "编辑器设置" or "任务提醒".
+std::string_view option_caption(OptionPage page);
+
+// The items of the note font size list.
+inline constexpr std::array<int, 8> note_font_sizes {9, 10, 11, 12, 14, 16, 18, 20};
+
+// The basic colours of the note font colour list, pure blue among them.
+struct NamedColour {
+    std::string_view name;
+    Rgb rgb;
+};
+inline constexpr std::array<NamedColour, 16> note_basic_colours {{
+    {"黑色", {0, 0, 0}},       {"褐红色", {128, 0, 0}},     {"绿色", {0, 128, 0}},
+    {"橄榄色", {128, 128, 0}}, {"藏青色", {0, 0, 128}},     {"紫色", {128, 0, 128}},
+    {"蓝绿色", {0, 128, 128}}, {"灰色", {128, 128, 128}},   {"银色", {192, 192, 192}},
+    {"红色", {255, 0, 0}},     {"酸橙色", {0, 255, 0}},     {"黄色", {255, 255, 0}},
+    {"蓝色", {0, 0, 255}},     {"紫红色", {255, 0, 255}},   {"浅绿色", {0, 255, 255}},
+    {"白色", {255, 255, 255}},
+}};
+
+// A size item's text without blanks as a number of points; nothing when it is none.
+std::optional<int> font_size_of(std::string_view item_text);
+
+// The state of the dialog's controls when it is confirmed. A list without a
+// selection gives nothing and leaves its setting as it was.
+struct OptionChoices {
+    bool desktoplink = false;
+    bool autorun = false;
+    int form_blend = 255;
+    bool taskhint_use = false;
+    int taskhint_time = 2;
+    std::optional<std::string> fontname;   // face name
+    std::optional<std::string> fontcolor;  // Windows colour value in decimal
+    std::optional<std::string> fontsize;   // the size item's text
+};
+
+// `settings` with the choices: the three flags "1" or "0", the opacity and the
+// interval as chosen, the note font from the lists that have a selection (a
+// size item that is no number keeps the size).
+Settings confirmed_settings(Settings settings, const OptionChoices& choices);

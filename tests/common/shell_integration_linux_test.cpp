@@ -1,0 +1,139 @@
+#include "common/shell_integration.h"
+
+#include "tests/common/scoped_env.h"
+#include "tests/store/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A private home with its own configuration folder; nothing of the real user's is touched.
+class ShellIntegrationTest : public testing::Test {
+protected:
+    TempFolder temp;
+    std::string home = temp.file("home");
+    std::string config = temp.file("config");
+    ScopedEnv home_set {"HOME", home.c_str()};
+    ScopedEnv config_set {"XDG_CONFIG_HOME", config.c_str()};
+
+    std::string autostart() const { return config + "/autostart/Kelvara.desktop"; }
+
+    // Names in the autostart folder, so that a left-over temporary file shows.
+    std::vector<std::string> autostart_names() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(config + "/autostart"))
+            names.push_back(entry.path().filename().string());
+        return names;
+    }
+};
+
+TEST_F(ShellIntegrationTest, DesktopFolder)
+{
+    fs::create_directories(config);
+    const std::string dirs = config + "/user-dirs.dirs";
+    struct Case {
+        const char* name;
+        const char* dirs_text;  // nullptr: no user-dirs.dirs
+        std::string desktop;
+    };
+    const Case cases[] = {
+        {"default", nullptr, home + "/Desktop/"},
+        {"listed", "XDG_DESKTOP_DIR=\"$HOME/桌面\"\n", home + "/桌面/"},
+        {"absolute", "XDG_DESKTOP_DIR=\"/srv/desk\"\n", "/srv/desk/"},
+        {"switched off", "XDG_DESKTOP_DIR=\"$HOME\"\n", "/"},
+        {"unreadable line", "XDG_DESKTOP_DIR=desk\n", home + "/Desktop/"},
+    };
+    for (const Case& c : cases) {
+        fs::remove(dirs);
+        if (c.dirs_text)
+            write_bytes(dirs, c.dirs_text);
+        EXPECT_EQ(shell_folder_path("Desktop"), c.desktop) << c.name;
+    }
+    EXPECT_EQ(shell_folder_path("Personal"), "/");
+    ScopedEnv no_home {"HOME", nullptr};
+    EXPECT_EQ(shell_folder_path("Desktop"), "");
+}
+
+TEST_F(ShellIntegrationTest, ConfigFolderFallsBackToHomeWhenNotAbsolute)
+{
+    for (const char* value : {static_cast<const char*>(nullptr), "", "relative/config"}) {
+        ScopedEnv config_value {"XDG_CONFIG_HOME", value};
+        EXPECT_TRUE(write_startup_entry("Kelvara", "\"/x/Kelvara\""));
+        EXPECT_TRUE(fs::exists(home + "/.config/autostart/Kelvara.desktop")) << (value ? value : "unset");
+        EXPECT_TRUE(delete_startup_entry("Kelvara"));
+        EXPECT_FALSE(fs::exists(home + "/.config/autostart/Kelvara.desktop"));
+    }
+}
+
+TEST_F(ShellIntegrationTest, StartupEntryBehavesAsARegistryValue)
+{
+    EXPECT_EQ(read_startup_entry("Kelvara"), "");
+    EXPECT_TRUE(delete_startup_entry("Kelvara"));
+
+    const std::string command = startup_command("/opt/my apps/Kelvara");
+    EXPECT_EQ(command, R"("/opt/my apps/Kelvara")");
+    EXPECT_TRUE(write_startup_entry("Kelvara", command));
+    EXPECT_EQ(file_bytes(autostart()), "[Desktop Entry]\nType=Application\nName=Kelvara\n"
+                                       "Exec=\"/opt/my apps/Kelvara\"\n");
+    EXPECT_EQ(read_startup_entry("Kelvara"), command);
+    EXPECT_EQ(autostart_names(), std::vector<std::string> {"Kelvara.desktop"});
+
+    // The stored text as it stands, blanks included.
+    write_bytes(autostart(), "[Desktop Entry]\nExec=  \"/a\"  \n");
+    EXPECT_EQ(read_startup_entry("Kelvara"), "  \"/a\"  ");
+
+    // A line break would smuggle in a line of its own.
+    EXPECT_FALSE(write_startup_entry("Kelvara", "\"/a\"\nHidden=true"));
+    EXPECT_EQ(read_startup_entry("Kelvara"), "  \"/a\"  ");
+
+    EXPECT_TRUE(delete_startup_entry("Kelvara"));
+    EXPECT_FALSE(fs::exists(autostart()));
+    EXPECT_TRUE(delete_startup_entry("Kelvara"));
+
+    ScopedEnv no_home {"HOME", nullptr};
+    ScopedEnv no_config {"XDG_CONFIG_HOME", nullptr};
+    EXPECT_EQ(read_startup_entry("Kelvara"), "");
+    EXPECT_TRUE(write_startup_entry("Kelvara", command));  // nowhere to write: nothing written
+    EXPECT_TRUE(delete_startup_entry("Kelvara"));
+}
+
+TEST_F(ShellIntegrationTest, UnwritableAutostartFolderFailsAndKeepsTheEntry)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes into read-only folders";
+    ASSERT_TRUE(write_startup_entry("Kelvara", "\"/a\""));
+    fs::permissions(config + "/autostart", fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_FALSE(write_startup_entry("Kelvara", "\"/b\""));
+    EXPECT_FALSE(delete_startup_entry("Kelvara"));
+    fs::permissions(config + "/autostart", fs::perms::owner_all);
+    EXPECT_EQ(read_startup_entry("Kelvara"), "\"/a\"");
+}
+
+TEST_F(ShellIntegrationTest, ShortcutIsAnExecutableDesktopEntry)
+{
+    const std::string desktop = temp.file("desk");
+    fs::create_directories(desktop);
+    const std::string shortcut = desktop + "/Kelvara.desktop";
+    write_bytes(shortcut, "old");
+
+    ASSERT_TRUE(create_shortcut("/opt/a\\b 100%/Kelvara", shortcut, "Kelvara"));
+    EXPECT_EQ(file_bytes(shortcut), "[Desktop Entry]\n"
+                                    "Type=Application\n"
+                                    "Name=Kelvara\n"
+                                    "Comment=Kelvara\n"
+                                    "Exec=\"/opt/a\\\\\\\\b 100%%/Kelvara\"\n"
+                                    "Path=/opt/a\\\\b 100%/\n");
+    struct stat info {};
+    ASSERT_EQ(stat(shortcut.c_str(), &info), 0);
+    EXPECT_TRUE(info.st_mode & S_IXUSR);
+    EXPECT_EQ(std::distance(fs::directory_iterator(desktop), fs::directory_iterator()), 1);
+
+    EXPECT_FALSE(create_shortcut("/opt/Kelvara", temp.file("missing/Kelvara.desktop"), "Kelvara"));
+}
+
+} // namespace

@@ -1,0 +1,223 @@
+// The helper program run as a whole process in a temporary program folder,
+// with a private home and configuration folder, and its steps as functions.
+
+#include "common/shell_integration.h"
+#include "helper/integration.h"
+
+#include "tests/store/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <cstring>
+#include <vector>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class GrvRegTest : public testing::Test {
+protected:
+    TempFolder root;
+    std::string home = root.file("home");
+    std::string config = root.file("config");
+    std::string desktop = home + "/Desktop";
+    std::string program_folder = root.file("app");
+
+    void SetUp() override
+    {
+        fs::create_directories(desktop);
+        fs::create_directories(program_folder);
+    }
+
+    std::string shortcut() const { return desktop + "/Kelvara.desktop"; }
+    std::string autostart() const { return config + "/autostart/Kelvara.desktop"; }
+    std::string settings_file() const { return program_folder + "/vkoset.trvi"; }
+
+    void write_settings(const std::string& option_lines) const
+    {
+        write_bytes(settings_file(), "[option]\r\n" + option_lines);
+    }
+
+    // Copies the built helper into the program folder and runs it there with
+    // the private folders; returns its exit status.
+    int run_helper(std::vector<std::string> arguments = {}) const
+    {
+        const std::string helper = program_folder + "/grv_reg";
+        fs::copy_file(GRV_REG_PATH, helper, fs::copy_options::overwrite_existing);
+        std::vector<std::string> env_text {"HOME=" + home, "XDG_CONFIG_HOME=" + config};
+        for (char** e = environ; *e; ++e)
+            if (std::strncmp(*e, "HOME=", 5) != 0 && std::strncmp(*e, "XDG_CONFIG_HOME=", 16) != 0)
+                env_text.push_back(*e);
+        arguments.insert(arguments.begin(), helper);
+        std::vector<char*> argv, envp;
+        for (std::string& a : arguments)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        for (std::string& e : env_text)
+            envp.push_back(e.data());
+        envp.push_back(nullptr);
+        pid_t pid = 0;
+        if (posix_spawn(&pid, helper.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0)
+            return -1;
+        int status = 0;
+        waitpid(pid, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::string exec_of(const std::string& entry) const
+    {
+        const std::string text = file_bytes(entry);
+        const std::size_t at = text.find("\nExec=");
+        return at == std::string::npos ? "" : text.substr(at + 6, text.find('\n', at + 1) - at - 6);
+    }
+};
+
+TEST_F(GrvRegTest, BothWantedCreatesShortcutAndStartupEntry)
+{
+    write_settings("desktoplink=1\r\nautorun=1\r\n");
+    ASSERT_EQ(run_helper({"ignored", "arguments"}), 0);
+    const std::string quoted = "\"" + program_folder + "/Kelvara\"";
+    EXPECT_EQ(file_bytes(shortcut()), "[Desktop Entry]\nType=Application\nName=Kelvara\nComment=Kelvara\n"
+                                      "Exec=" + quoted + "\nPath=" + program_folder + "/\n");
+    EXPECT_EQ(exec_of(autostart()), quoted);
+    struct stat info {};
+    ASSERT_EQ(stat(shortcut().c_str(), &info), 0);
+    EXPECT_TRUE(info.st_mode & S_IXUSR);
+}
+
+// Whatever is not exactly "1" is off; without a file both are off.
+TEST_F(GrvRegTest, AnythingButOneRemovesShortcutAndStartupEntry)
+{
+    struct Case {
+        const char* name;
+        const char* settings;  // nullptr: no settings file
+    };
+    const Case cases[] = {
+        {"both off", "desktoplink=0\r\nautorun=0\r\n"},
+        {"yes", "desktoplink=yes\r\nautorun=yes\r\n"},
+        {"keys absent", "form_blend=200\r\n"},
+        {"no file", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        write_settings("desktoplink=1\r\nautorun=1\r\n");
+        ASSERT_EQ(run_helper(), 0);
+        ASSERT_TRUE(fs::exists(shortcut()));
+        ASSERT_TRUE(fs::exists(autostart()));
+
+        fs::remove(settings_file());
+        if (c.settings)
+            write_settings(c.settings);
+        ASSERT_EQ(run_helper(), 0);
+        EXPECT_FALSE(fs::exists(shortcut()));
+        EXPECT_FALSE(fs::exists(autostart()));
+    }
+}
+
+// The entry is compared after trimming and rewritten only when it differs.
+TEST_F(GrvRegTest, StartupEntryIsWrittenOnlyWhenItsCommandDiffers)
+{
+    write_settings("desktoplink=0\r\nautorun=1\r\n");
+    const std::string quoted = "\"" + program_folder + "/Kelvara\"";
+    fs::create_directories(config + "/autostart");
+    struct Case {
+        const char* name;
+        std::string entry;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"identical", "[Desktop Entry]\nType=Application\nName=Kelvara\nExec=" + quoted + "\n", true},
+        {"blank-padded", "[Desktop Entry]\nName=Kelvara\nExec =  " + quoted + " \t\r\nHidden=false\n", true},
+        {"moved folder", "[Desktop Entry]\nExec=\"/old/place/Kelvara\"\n", false},
+        {"no Exec", "[Desktop Entry]\nName=Kelvara\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        write_bytes(autostart(), c.entry);
+        struct stat before {};
+        ASSERT_EQ(stat(autostart().c_str(), &before), 0);
+        ASSERT_EQ(run_helper(), 0);
+        struct stat after {};
+        ASSERT_EQ(stat(autostart().c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino == before.st_ino, c.kept);
+        if (c.kept)
+            EXPECT_EQ(file_bytes(autostart()), c.entry);
+        else
+            EXPECT_EQ(exec_of(autostart()), quoted);
+    }
+}
+
+// The folder name reaches Exec quoted by the Desktop Entry rules, so none of
+// its characters can split the command or reach a shell.
+TEST_F(GrvRegTest, OddFolderNameIsQuotedSafely)
+{
+    program_folder = root.file("my \"odd\" 100% $x `b` \\c");
+    fs::create_directories(program_folder);
+    write_settings("desktoplink=1\r\nautorun=1\r\n");
+    ASSERT_EQ(run_helper(), 0);
+    const std::string expected = "\"" + root.path().string() + R"(/my \\"odd\\" 100%% \\$x \\`b\\` \\\\c/Kelvara")";
+    EXPECT_EQ(exec_of(shortcut()), expected);
+    EXPECT_EQ(exec_of(autostart()), expected);
+    EXPECT_NE(file_bytes(shortcut()).find("\nPath=" + root.path().string() + R"(/my "odd" 100% $x `b` \\c/)" + "\n"),
+              std::string::npos);
+}
+
+TEST_F(GrvRegTest, WithoutADesktopFolderTheShortcutStepWritesNothing)
+{
+    for (const char* dirs : {static_cast<const char*>(nullptr), "XDG_DESKTOP_DIR=\"$HOME\"\n"}) {
+        SCOPED_TRACE(dirs ? "switched off" : "missing");
+        fs::remove_all(home);
+        fs::remove_all(config);
+        fs::create_directories(home);
+        if (dirs) {
+            fs::create_directories(config);
+            write_bytes(config + "/user-dirs.dirs", dirs);
+        }
+        write_settings("desktoplink=1\r\nautorun=1\r\n");
+        ASSERT_EQ(run_helper(), 0);
+        EXPECT_TRUE(fs::is_empty(home));
+        EXPECT_TRUE(fs::exists(autostart()));
+        EXPECT_EQ(std::distance(fs::directory_iterator(program_folder), fs::directory_iterator()), 2);
+    }
+}
+
+// The shortcut step as a function: a desktop folder without a usable folder
+// part neither creates nor deletes anything, not even beside the working folder.
+TEST(ApplyDesktopLink, UnusableDesktopFolderChangesNothing)
+{
+    TempFolder root;
+    const std::string program_folder = root.path().string() + "/";
+    const fs::path before = fs::current_path();
+    fs::current_path(root.path());
+    write_bytes(root.file("Kelvara.desktop"), "mine");
+    for (const std::string& desktop : std::vector<std::string> {"", "/", "\\", root.file("missing") + "/"}) {
+        for (const char* flag : {"1", "0"}) {
+            apply_desktop_link(flag, program_folder, desktop);
+            EXPECT_EQ(file_bytes(root.file("Kelvara.desktop")), "mine") << '"' << desktop << "\" " << flag;
+            EXPECT_FALSE(fs::exists("/Kelvara.desktop"));
+            EXPECT_FALSE(fs::exists(root.file("missing")));
+            EXPECT_EQ(std::distance(fs::directory_iterator(root.path()), fs::directory_iterator()), 1);
+        }
+    }
+    fs::current_path(before);
+}
+
+TEST(HelperPreferences, DefaultsAndMissingFile)
+{
+    TempFolder root;
+    const std::string path = root.file("vkoset.trvi");
+    auto read = [&] { return read_helper_preferences(path).value_or(HelperPreferences {"?", "?"}); };
+    EXPECT_EQ(read().desktoplink, "");
+    EXPECT_EQ(read().autorun, "");
+    write_bytes(path, "[other]\r\nautorun=1\r\n[OPTION]\r\nDesktopLink = 1 \r\n");
+    EXPECT_EQ(read().desktoplink, "1");
+    EXPECT_EQ(read().autorun, "0");
+}
+
+} // namespace
