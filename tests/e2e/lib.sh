@@ -9,11 +9,10 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # Runs "$2..." until it succeeds or $1 seconds have passed; fails only then.
 wait_until() {
-    local seconds=$1 deadline
+    local deadline=$(($(date +%s%N) + $1 * 1000000000))
     shift
-    deadline=$((SECONDS + seconds))
     until "$@"; do
-        ((SECONDS < deadline)) || return 1
+        [ "$(date +%s%N)" -lt "$deadline" ] || return 1
         sleep 0.05
     done
 }

@@ -13,20 +13,12 @@ printf '[option]\r\ntaskhint_use=0\r\n' >"$APPDIR/vkoset.trvi"
 autostart="$XDG_CONFIG_HOME/autostart/Kelvara.desktop"
 shortcut="$HOME/Desktop/Kelvara.desktop"
 
-# Runs the command after the time limit $1 (seconds) until it succeeds; fails after it.
-wait_until() {
-    local end=$(($(date +%s%N) + $1 * 1000000000))
-    shift
-    until "$@"; do
-        [ "$(date +%s%N)" -lt "$end" ] || return 1
-        sleep 0.02
-    done
-}
 settings_has() { grep -q "^$1"$'\r$' "$APPDIR/vkoset.trvi"; }
 
 start_app
 pid=$LAST_PID
-main=$(wait_window_of "$pid")
+wait_main_window_of "$pid"
+main=$WIN
 
 # "提醒": window at (0, 0), client area at (3, 21), task page below the month
 # view (254) and the tab bar (23); the fourth button of the row at (163, 199).
