@@ -6,10 +6,7 @@ e2e_setup "$1"
 
 # First run creates the data file; then one task is stored on the 10th of the
 # month the program opens on.
-start_app
-pid=$LAST_PID
-wait_main_window_of "$pid"
-kill -TERM "$pid"; wait_exit "$pid"
+create_data_file
 day=$(date -d "$E2E_DAY" +%Y-%m-10)
 key=$(day_key "$day")
 sql "INSERT INTO zor_schedule (sDate, lb, sState, sItem) VALUES ('$key', 'B', '进行中', 'e2e 任务')"

@@ -176,6 +176,14 @@ wait_pixel() {
         || fail "pixel at $px,$py is $(pixel "$px" "$py"), not $colour"
 }
 
+# Runs the program once and ends it, so that its data file exists.
+create_data_file() {
+    start_app
+    local pid=$LAST_PID
+    wait_main_window_of "$pid"
+    kill -TERM "$pid"; wait_exit "$pid"
+}
+
 sql() { sqlite3 "$APPDIR/vkomtpn.db" "$@"; }
 
 # --- The main window's layout, the window being at (0, 0) -----------------------

@@ -6,10 +6,7 @@
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
 
-start_app
-pid=$LAST_PID
-wait_main_window_of "$pid"
-kill -TERM "$pid"; wait_exit "$pid"
+create_data_file
 
 # Today holds one task; the day a week away in the same month holds none.
 today=$E2E_DAY

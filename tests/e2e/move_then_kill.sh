@@ -4,10 +4,7 @@
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
 
-start_app
-pid=$LAST_PID
-wait_main_window_of "$pid"
-kill -TERM "$pid"; wait_exit "$pid"
+create_data_file
 
 today=$E2E_DAY
 if ((10#$(date -d "$today" +%d) <= 14)); then step=+; key=Up; else step=-; key=Down; fi
