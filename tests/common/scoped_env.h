@@ -19,13 +19,21 @@ public:
     ScopedEnv& operator=(const ScopedEnv&) = delete;
 
 private:
-    void set(const char* value)
+    void set(const char* value) { set_environment(name_.c_str(), value); }
+
+#ifdef _WIN32
+    // The C runtime's copy, which getenv and _tzset read; an empty value removes
+    // the variable there.
+    static void set_environment(const char* name, const char* value) { _putenv_s(name, value ? value : ""); }
+#else
+    static void set_environment(const char* name, const char* value)
     {
         if (value)
-            setenv(name_.c_str(), value, 1);
+            setenv(name, value, 1);
         else
-            unsetenv(name_.c_str());
+            unsetenv(name);
     }
+#endif
 
     std::string name_;
     std::optional<std::string> old_;

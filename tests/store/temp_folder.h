@@ -1,21 +1,29 @@
 #pragma once
 // A fresh folder under the system's temporary folder, removed with its contents.
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
 #include <string>
 
 class TempFolder {
 public:
+    // Like mkdtemp, which Windows lacks: a random name, taken only when the
+    // folder is new, open to its owner alone.
     TempFolder()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kelvara-test-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot create a temporary folder");
-        path_ = pattern;
+        namespace fs = std::filesystem;
+        std::random_device random;
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            path_ = fs::temp_directory_path() / ("kelvara-test-" + std::to_string(random()));
+            if (fs::create_directory(path_)) {
+                fs::permissions(path_, fs::perms::owner_all, fs::perm_options::replace);
+                return;
+            }
+        }
+        throw std::runtime_error("cannot create a temporary folder");
     }
     ~TempFolder()
     {
