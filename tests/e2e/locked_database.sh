@@ -14,11 +14,20 @@ if ((10#$(date -d "$today" +%d) <= 14)); then step=+; else step=-; fi
 failed_day=$(date -d "$today $step 7 days" +%F)
 sql "INSERT INTO zor_schedule (sDate, lb, sState, sItem) VALUES ('$(day_key "$today")', 'A', '进行中', 'e2e 今天')"
 
+# An anniversary due today: its reminder window shows that the start-up check,
+# which reads the data file about two seconds after start, is over before the
+# file is locked.
+sql "INSERT INTO zor_jnr (sDate, sourcebz, txDays, sState, Desc) VALUES ('$(date -d "$today + 3 days" +%F)', '0', '03', '开启', 'e2e')"
+
 start_app
 pid=$LAST_PID
 wait_main_window_of "$pid"
 main=$WIN
 wait_pixel 300 "$(row_y 1)" "$open_colour"
+wait_box_of "$pid" "$main"
+[ "$(xdotool getwindowname "$BOX")" = "纪念日提醒" ] || fail "box '$(xdotool getwindowname "$BOX")' instead of the reminder"
+press_return "$BOX"
+wait_no_box_of "$pid" "$main"
 
 # Another process holds an exclusive lock: every read fails "database is locked".
 # Bash forgets the coprocess's variables once it ends: they are kept here.
