@@ -104,9 +104,11 @@ private:
     void bt_plan_delClick();
     void bt_plan_editClick();
     void Button2Click();
+    void Button8Click();
 
     // Day note.
     void Memo_noteDblClick();
+    void Button9Click();
 
     // Anniversary and task reminders.
     void check_anniversaries();
