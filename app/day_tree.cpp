@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <string_view>
 
 namespace {
@@ -30,12 +29,15 @@ bool names_a_day(int value)
     return date.ok();
 }
 
-// `digits` zero-padded decimal digits of `number`, then `unit`.
-std::string node_text(int number, int digits, const char* unit)
+// The last `digits` decimal digits of `number`, zero-padded, then `unit`.
+// Written by hand: tens of thousands of nodes are named per opening.
+std::string node_text(int number, int digits, std::string_view unit)
 {
-    char text[16];
-    const int length = std::snprintf(text, sizeof text, "%0*d%s", digits, number, unit);
-    return std::string(text, std::size_t(length));
+    std::string text(std::size_t(digits), '0');
+    for (int i = digits - 1; i >= 0 && number > 0; --i, number /= 10)
+        text[std::size_t(i)] = char('0' + number % 10);
+    text += unit;
+    return text;
 }
 
 // The tree of distinct day-key values. Sorting the numbers sorts the texts:
