@@ -237,6 +237,44 @@ private slots:
         QVERIFY(task_mark(15));
     }
 
+    // A store that fails keeps the day chosen with its changes, and the
+    // window open, until a store succeeds.
+    void a_failed_store_loses_nothing()
+    {
+        start({{"20240315", open_task("一")}, {"20240316", open_task("二")}});
+        with_manager([&](Tfrm_schedule_manage* manager) {
+            QVERIFY(click_node(tree_of(manager), 20240315));
+            type_text(memo_of(manager), "未存");
+            click(manager, "bt_add");
+            db().run_statement("CREATE TRIGGER full BEFORE INSERT ON zor_schedule "
+                               "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+            QString error;
+            const auto answer = [&error] {
+                when_modal<QMessageBox>([&error](QMessageBox* box) {
+                    error = box->text();
+                    box->accept();
+                });
+            };
+            answer();
+            QVERIFY(click_node(tree_of(manager), 20240316));
+            QVERIFY2(error.contains("disk full"), qPrintable(error));
+            DayTreeView* tree = tree_of(manager);
+            QCOMPARE(tree->node_at(tree->currentIndex())->value, 20240315);
+            QCOMPARE(tree->selectionModel()->selectedIndexes(), QModelIndexList {tree->currentIndex()});
+            QCOMPARE(list_of(manager).row_count(), 3);
+
+            error.clear();
+            answer();
+            click(manager, "Button1");
+            QVERIFY(error.contains("disk full"));
+            QVERIFY(manager->isVisible());
+
+            db().run_statement("DROP TRIGGER full");
+            click(manager, "Button1");
+        });
+        QCOMPARE(load_day_tasks(db(), "20240315"), (std::vector<TaskRow> {open_task("一"), open_task("未存")}));
+    }
+
     void opening_stores_the_changed_main_list_first()
     {
         start({});
