@@ -23,9 +23,18 @@ const QColor mark_colour {255, 0, 0};
 
 } // namespace
 
-const TaskGridLook day_list_look {{28, 45, 254}, skin::pale_yellow, skin::pale_yellow, 320,
-                                  QStringLiteral("双击改变任务状态")};
-const TaskGridLook task_manager_look {{28, 50, 379}, Qt::white, QColor(192, 192, 192), 380, QString()};
+const TaskGridLook& day_list_look()
+{
+    static const TaskGridLook look {{28, 45, 254}, skin::pale_yellow, skin::pale_yellow, 320,
+                                    QStringLiteral("双击改变任务状态")};
+    return look;
+}
+
+const TaskGridLook& task_manager_look()
+{
+    static const TaskGridLook look {{28, 50, 379}, Qt::white, QColor(192, 192, 192), 380, QString()};
+    return look;
+}
 
 TaskGridView::TaskGridView(TaskGrid& grid, QWidget* parent, const TaskGridLook& look)
     : QAbstractScrollArea(parent), grid_(grid), look_(look)

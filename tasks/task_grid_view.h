@@ -21,9 +21,9 @@ struct TaskGridLook {
 };
 
 // The day task list "sg_mon_log": pale yellow, marked over 320 pixels.
-extern const TaskGridLook day_list_look;
+const TaskGridLook& day_list_look();
 // The task manager's list "sg_schedule_manage": white, silver header, marked over 380 pixels.
-extern const TaskGridLook task_manager_look;
+const TaskGridLook& task_manager_look();
 
 // Shows a TaskGrid under its fixed header row and reports clicks on it.
 // The grid belongs to the owner; after changing it the owner calls refresh().
@@ -36,7 +36,7 @@ class TaskGridView : public QAbstractScrollArea {
 public:
     static constexpr int row_height = 20;   // a cell's height; a grid line follows each row
 
-    explicit TaskGridView(TaskGrid& grid, QWidget* parent = nullptr, const TaskGridLook& look = day_list_look);
+    explicit TaskGridView(TaskGrid& grid, QWidget* parent = nullptr, const TaskGridLook& look = day_list_look());
 
     // Takes up the grid's new rows: scroll range, focus row kept in view, repaint.
     void refresh();

@@ -31,7 +31,7 @@ Tfrm_schedule_manage::Tfrm_schedule_manage(AppState& state, DayModel& day, std::
     RzTreeView1_->show_tree(std::move(tree));
     connect(RzTreeView1_, &DayTreeView::node_chosen, this, &Tfrm_schedule_manage::RzTreeView1Change);
 
-    sg_schedule_manage_ = new TaskGridView(model_.grid_for_view(), this, task_manager_look);
+    sg_schedule_manage_ = new TaskGridView(model_.grid_for_view(), this, task_manager_look());
     sg_schedule_manage_->setObjectName("sg_schedule_manage");
     sg_schedule_manage_->setGeometry(198, 8, 456, 242);
     connect(sg_schedule_manage_, &TaskGridView::row_selected, this, &Tfrm_schedule_manage::sg_schedule_manageClick);

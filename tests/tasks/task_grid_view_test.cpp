@@ -114,7 +114,7 @@ private slots:
         TaskGrid manager_grid;
         manager_grid.load({open, finished});
         QVERIFY(manager_grid.select(1));
-        TaskGridView manager(manager_grid, nullptr, task_manager_look);
+        TaskGridView manager(manager_grid, nullptr, task_manager_look());
         manager.resize(456, 242);
         manager.show();
         QCOMPARE(manager.column_left(2), 28 + 1 + 50 + 1);
