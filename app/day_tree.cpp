@@ -3,6 +3,7 @@
 #include "store/sqlite_database.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <string_view>
 
@@ -40,16 +41,37 @@ std::string node_text(int number, int digits, std::string_view unit)
     return text;
 }
 
-// The tree of distinct day-key values. Sorting the numbers sorts the texts:
-// every level's text has a fixed number of digits.
+// Sorts eight-digit numbers (below 2^27) in three passes of nine bits each:
+// linear in the number of rows, which a manager reads by the hundred thousand.
+void sort_keys(std::vector<int>& values)
+{
+    constexpr int bits = 9;
+    constexpr int mask = (1 << bits) - 1;
+    std::vector<int> sorted(values.size());
+    for (int shift = 0; shift < 3 * bits; shift += bits) {
+        std::array<std::size_t, mask + 2> start {};
+        for (int value : values)
+            ++start[std::size_t((value >> shift) & mask) + 1];
+        for (std::size_t i = 1; i < start.size(); ++i)
+            start[i] += start[i - 1];
+        for (int value : values)
+            sorted[start[std::size_t((value >> shift) & mask)]++] = value;
+        values.swap(sorted);
+    }
+}
+
+// The tree of the day-key values (-1 for a key that is not eight digits).
+// Sorting the numbers sorts the texts: every level's text has a fixed number
+// of digits.
 std::vector<DayTreeNode> tree_of(std::vector<int> values)
 {
-    std::sort(values.begin(), values.end());
+    values.erase(std::remove(values.begin(), values.end(), -1), values.end());
+    sort_keys(values);
     values.erase(std::unique(values.begin(), values.end()), values.end());
 
     std::vector<DayTreeNode> years;
     for (int value : values) {
-        if (value < 0 || !names_a_day(value))
+        if (!names_a_day(value))
             continue;
         const int year = value / 10000;
         const int month = value / 100 % 100;
