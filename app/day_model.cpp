@@ -80,25 +80,42 @@ void DayModel::go_to_today(year_month_day today)
 void DayModel::load_day()
 {
     std::exception_ptr failure;
+    for (void (DayModel::*load)() : {&DayModel::load_tasks, &DayModel::load_shown_note}) {
+        try {
+            (this->*load)();
+        } catch (...) {
+            if (!failure)
+                failure = std::current_exception();
+        }
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+void DayModel::load_tasks()
+{
+    tasks_readable_ = false;
     try {
-        tasks_readable_ = false;
         load_schedule(grid_, state_.sel_daykey);
         tasks_readable_ = true;
     } catch (...) {
-        failure = std::current_exception();
+        view_.show_tasks();
+        throw;
     }
     view_.show_tasks();
+}
+
+void DayModel::load_shown_note()
+{
+    note_readable_ = false;
     try {
-        note_readable_ = false;
-        load_note(state_.sel_daykey);
+        load_note(note_, state_.sel_daykey);
         note_readable_ = true;
     } catch (...) {
-        if (!failure)
-            failure = std::current_exception();
+        view_.show_note(note_);
+        throw;
     }
     view_.show_note(note_);
-    if (failure)
-        std::rethrow_exception(failure);
 }
 
 void DayModel::load_schedule(TaskGrid& grid, const std::string& day_key)
@@ -177,30 +194,61 @@ CarryOver DayModel::carry_over_finish(const std::optional<TaskChangeResult>& ans
     return step;
 }
 
-void DayModel::load_note(const std::string& day_key)
+void DayModel::load_note(std::string& area, const std::string& day_key)
 {
-    note_.clear();
-    note_ = shown_note_text(load_day_note(state_.database, day_key));
+    // Emptied first: a failed read must never leave another day's note on show.
+    area.clear();
+    area = shown_note_text(load_day_note(state_.database, day_key));
 }
 
-void DayModel::savedata2fx_note2(const std::string& text, const std::string& day_key)
+void DayModel::savedata2fx_note2(const std::string& area, const std::string& day_key)
+{
+    replace_day_note(state_.database, day_key, stored_note_text(area));
+}
+
+void DayModel::savedata2fx_note(const std::string& area, const std::string& day_key)
+{
+    savedata2fx_note2(area, day_key);
+    fill_month(selected_date());
+}
+
+bool DayModel::confirm_note(const std::string& text)
 {
     // A note that could not be read is never stored over.
-    if (!note_readable_ && day_key == state_.sel_daykey)
-        return;
+    if (!note_readable_)
+        return false;
     // The area shows the confirmed text even when storing it fails, so that
     // the editor can be opened on it again.
-    if (day_key == state_.sel_daykey) {
-        note_ = text;
-        view_.show_note(note_);
-    }
-    replace_day_note(state_.database, day_key, stored_note_text(text));
+    note_ = text;
+    view_.show_note(note_);
+    savedata2fx_note(note_, state_.sel_daykey);
+    return true;
 }
 
-void DayModel::savedata2fx_note(const std::string& text, const std::string& day_key)
+void DayModel::open_task_manager(const std::function<void()>& show_manager)
 {
-    savedata2fx_note2(text, day_key);
+    savedata2fx_schedule(grid_, state_.sel_daykey);
+    show_manager();
+    // A shutdown step that ran while the manager was open closed the database.
+    if (closed_)
+        return;
     fill_month(selected_date());
+    load_tasks();
+}
+
+void DayModel::open_note_manager(const std::function<void()>& show_manager)
+{
+    show_manager();
+    if (closed_)
+        return;
+    fill_month(selected_date());
+    load_shown_note();
+}
+
+void DayModel::set_open_task_list(TaskGrid* grid, const std::string* day_key)
+{
+    open_grid_ = grid;
+    open_day_key_ = day_key;
 }
 
 TaskCount DayModel::taskcheck(year_month_day today)
@@ -227,8 +275,14 @@ std::vector<std::string> DayModel::doformclose(const std::function<void()>& save
         }
     };
     step(save_settings);
-    if (state_.tasks_dirty)
-        step([this] { savedata2fx_schedule(grid_, state_.sel_daykey); });
+    if (state_.tasks_dirty) {
+        step([this] {
+            if (open_grid_)
+                savedata2fx_schedule(*open_grid_, *open_day_key_);
+            else
+                savedata2fx_schedule(grid_, state_.sel_daykey);
+        });
+    }
     step([this] { state_.database.close_database(); });
     return failures;
 }

@@ -100,12 +100,28 @@ public:
     const std::string& note() const { return note_; }
     // False while the selected day's note could not be read.
     bool note_readable() const { return note_readable_; }
-    // Reads the day's note for the selected day (emptied first).
-    void load_note(const std::string& day_key);
-    // Stores `text` as the day's note (trimmed; empty removes it), then refills the month.
-    void savedata2fx_note(const std::string& text, const std::string& day_key);
-    // Stores `text` as the day's note; an empty key stores nothing.
-    void savedata2fx_note2(const std::string& text, const std::string& day_key);
+    // The day note. The text and the key are arguments so that another
+    // window's note area can use the same operations; line breaks are LF.
+    // Replaces `area` with the day's stored note (emptied first).
+    void load_note(std::string& area, const std::string& day_key);
+    // Stores `area` as the day's note (trimmed; empty removes it), then refills the month.
+    void savedata2fx_note(const std::string& area, const std::string& day_key);
+    // Stores `area` as the day's note; an empty key stores nothing.
+    void savedata2fx_note2(const std::string& area, const std::string& day_key);
+    // The note editor confirmed `text` for the selected day: the note area
+    // shows it and it is stored. Refused (false) while the note is unreadable.
+    bool confirm_note(const std::string& text);
+
+    // The task manager opened from the main window: the main list stored if
+    // changed, `show_manager` run, then the month refilled and the selected
+    // day's tasks loaded again, so that the list shows what the manager left.
+    void open_task_manager(const std::function<void()>& show_manager);
+    // The note manager likewise: `show_manager`, then the month refilled and
+    // the selected day's note loaded again.
+    void open_note_manager(const std::function<void()>& show_manager);
+    // While the task manager's list is open, tasks_dirty belongs to it and the
+    // shutdown step stores that list under its day; nullptr: the main list again.
+    void set_open_task_list(TaskGrid* grid, const std::string* day_key);
 
     // The task reminder's count of today's tasks: the list on show when today
     // is selected (unsaved changes included), otherwise today's stored tasks.
@@ -123,6 +139,10 @@ private:
     // Loads the selected day's tasks and note; each that fails leaves its part
     // empty and unreadable. Throws the first failure after trying both.
     void load_day();
+    // Loads and shows one part of the selected day; a failure leaves it empty
+    // and unreadable, shown, and is rethrown.
+    void load_tasks();
+    void load_shown_note();
     bool changed(bool change);
 
     AppState& state_;
@@ -133,4 +153,6 @@ private:
     bool tasks_readable_ = true;
     bool note_readable_ = true;
     bool closed_ = false;
+    TaskGrid* open_grid_ = nullptr;            // the task manager's list while it is open
+    const std::string* open_day_key_ = nullptr;
 };

@@ -191,7 +191,7 @@ void TFRM_Date::build_task_page(QWidget* page, int list_height, int button_top)
         {"bt_plan_del", "删除", &TFRM_Date::bt_plan_delClick},
         {"bt_plan_edit", "编辑", &TFRM_Date::bt_plan_editClick},
         {"Button7", "提醒", &TFRM_Date::Button7Click},
-        {"Button8", "管理", nullptr},
+        {"Button8", "管理", &TFRM_Date::Button8Click},
         {"Button2", "变更", &TFRM_Date::Button2Click},
     };
     int left = 4;
@@ -212,7 +212,8 @@ void TFRM_Date::build_note_page(QWidget* page, int list_height, int button_top)
 
     QPushButton* edit = make_button(page, "Button1", QString::fromUtf8("编辑(&E)"), QRect(4, button_top, 55, 25));
     connect(edit, &QPushButton::clicked, this, &TFRM_Date::Memo_noteDblClick);
-    make_button(page, "Button9", QString::fromUtf8("管理"), QRect(4 + 55 + 8, button_top, 55, 25));
+    QPushButton* manage = make_button(page, "Button9", QString::fromUtf8("管理"), QRect(4 + 55 + 8, button_top, 55, 25));
+    connect(manage, &QPushButton::clicked, this, &TFRM_Date::Button9Click);
 }
 
 void TFRM_Date::build_bottom_bar()

@@ -118,9 +118,11 @@ private:
     void bt_plan_editClick();
     void Button2Click();
     void Button7Click();
+    void Button8Click();
 
     // Day note.
     void Memo_noteDblClick();
+    void Button9Click();
 
     // Anniversary and task reminders.
     void check_anniversaries();

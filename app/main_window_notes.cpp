@@ -5,6 +5,7 @@
 #include "app/error_box.h"
 #include "notes/note_area.h"
 #include "notes/note_editor.h"
+#include "notes/note_manager.h"
 #include "store/day_key.h"
 #include "ui/controls.h"
 
@@ -24,5 +25,12 @@ void TFRM_Date::Memo_noteDblClick()
     };
     if (show_noteedit(this, text, date, QString::fromUtf8("Kelvara备忘录"), state_.settings, editor_settings) != 1)
         return;
-    run_action(this, [&] { day_.savedata2fx_note(text.toStdString(), state_.sel_daykey); });
+    run_action(this, [&] { day_.confirm_note(text.toStdString()); });
+}
+
+// The note manager; once it has closed, the month refilled and the note area
+// loaded with what the manager left.
+void TFRM_Date::Button9Click()
+{
+    run_action(this, [this] { day_.open_note_manager([this] { show_note_manage(state_, day_, this); }); });
 }

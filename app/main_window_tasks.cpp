@@ -7,6 +7,7 @@
 #include "tasks/task_change_dialog.h"
 #include "tasks/task_dialog.h"
 #include "tasks/task_grid_view.h"
+#include "tasks/task_manager.h"
 #include "ui/controls.h"
 
 // Shows the refusal when the day's tasks could not be read.
@@ -64,4 +65,11 @@ void TFRM_Date::Button2Click()
         if (step.kind == CarryOver::Kind::refused)
             show_refusal(this, QString::fromStdString(step.message));
     });
+}
+
+// The task manager: the list stored first, then, once the manager has closed,
+// the month refilled and the list loaded with what the manager left.
+void TFRM_Date::Button8Click()
+{
+    run_action(this, [this] { day_.open_task_manager([this] { show_schedule_manage(state_, day_, this); }); });
 }

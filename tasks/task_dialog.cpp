@@ -8,33 +8,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTextBlock>
-
-namespace {
-
-// A group of choices laid out in columns, filled column by column, with the
-// choice `id` for the item's position. The rows share the room inside the
-// frame (below the caption) evenly; a choice centres its circle in its row.
-QButtonGroup* add_choices(QGroupBox& box, const QStringList& items, int columns)
-{
-    auto* group = new QButtonGroup(&box);
-    const int per_column = (static_cast<int>(items.size()) + columns - 1) / columns;
-    const QRect room = box.contentsRect();
-    const int width = (room.width() - 5) / columns;
-    const int height = room.height() / per_column;
-    const int top = room.top() + (room.height() % per_column) / 2;
-    for (int i = 0; i < items.size(); ++i) {
-        auto* choice = new QRadioButton(items[i], &box);
-        choice->setGeometry(room.left() + 5 + i / per_column * width, top + i % per_column * height,
-                            width, height);
-        group->addButton(choice, i);
-    }
-    group->button(0)->setChecked(true);
-    return group;
-}
-
-} // namespace
 
 Tfrm_plan::Tfrm_plan(std::optional<PlanTask> task, QWidget* parent)
     : QDialog(parent), opened_with_(std::move(task))
@@ -46,12 +20,12 @@ Tfrm_plan::Tfrm_plan(std::optional<PlanTask> task, QWidget* parent)
     auto* state_box = new QGroupBox("状态", this);
     state_box->setObjectName("RadioGroup2");
     state_box->setGeometry(19, 6, 290, 47);
-    state_group_ = add_choices(*state_box, {"进行中", "已完成"}, 2);
+    state_group_ = make_choices(*state_box, {"进行中", "已完成"}, 2);
 
     auto* category_box = new QGroupBox("类别", this);
     category_box->setObjectName("RadioGroup1");
     category_box->setGeometry(19, 61, 290, 65);
-    category_group_ = add_choices(*category_box, {"重要，急", "重要，不急", "不重要，急", "不重要，不急"}, 2);
+    category_group_ = make_choices(*category_box, {"重要，急", "重要，不急", "不重要，急", "不重要，不急"}, 2);
 
     auto* label = new QLabel("内容：", this);
     label->setObjectName("Label4");

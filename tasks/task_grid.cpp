@@ -120,6 +120,12 @@ bool TaskGrid::edit_current(const PlanTask& task)
     return true;
 }
 
+bool TaskGrid::put_current(const TaskRow& task)
+{
+    rows_[static_cast<std::size_t>(current_ - 1)] = task;
+    return true;
+}
+
 bool TaskGrid::switch_state()
 {
     if (rows_.front().lb.empty())

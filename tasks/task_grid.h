@@ -74,6 +74,9 @@ public:
     std::optional<PlanTask> current_task() const;
     // Overwrites the current row with `task`; false (nothing done) on the placeholder row.
     bool edit_current(const PlanTask& task);
+    // Overwrites the current row with `task`, the placeholder row too (which
+    // then holds a task). Always a change.
+    bool put_current(const TaskRow& task);
     // Switches the current row between "进行中" and "已完成" (anything but
     // "已完成" counts as in progress); false when cell (0, 1) is empty.
     bool switch_state();

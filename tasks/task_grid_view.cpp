@@ -23,17 +23,30 @@ const QColor mark_colour {255, 0, 0};
 
 } // namespace
 
-TaskGridView::TaskGridView(TaskGrid& grid, QWidget* parent)
-    : QAbstractScrollArea(parent), grid_(grid)
+const TaskGridLook& day_list_look()
+{
+    static const TaskGridLook look {{28, 45, 254}, skin::pale_yellow, skin::pale_yellow, 320,
+                                    QStringLiteral("双击改变任务状态")};
+    return look;
+}
+
+const TaskGridLook& task_manager_look()
+{
+    static const TaskGridLook look {{28, 50, 379}, Qt::white, QColor(192, 192, 192), 380, QString()};
+    return look;
+}
+
+TaskGridView::TaskGridView(TaskGrid& grid, QWidget* parent, const TaskGridLook& look)
+    : QAbstractScrollArea(parent), grid_(grid), look_(look)
 {
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setFocusPolicy(Qt::StrongFocus);
-    setToolTip("双击改变任务状态");
+    setToolTip(look_.hint);
     QPalette colours = viewport()->palette();
-    colours.setColor(QPalette::Base, skin::pale_yellow);
-    colours.setColor(QPalette::Window, skin::pale_yellow);
+    colours.setColor(QPalette::Base, look_.background);
+    colours.setColor(QPalette::Window, look_.background);
     viewport()->setPalette(colours);
     viewport()->setAutoFillBackground(true);
     setFont(skin::ui_font_pt(9));
@@ -41,11 +54,11 @@ TaskGridView::TaskGridView(TaskGrid& grid, QWidget* parent)
     refresh();
 }
 
-int TaskGridView::column_left(int column)
+int TaskGridView::column_left(int column) const
 {
     int left = 0;
     for (int c = 0; c < column; ++c)
-        left += column_widths[c] + line_width;
+        left += look_.column_widths[static_cast<std::size_t>(c)] + line_width;
     return left;
 }
 
@@ -105,7 +118,7 @@ void TaskGridView::select_row(int row)
 
 void TaskGridView::draw_cell(QPainter& painter, int column, int row, const QRect& cell) const
 {
-    QColor fill = skin::pale_yellow;
+    QColor fill = look_.header;
     if (row > 0)
         fill = grid_.cell(1, row) == task_state_open ? open_colour : other_colour;
     painter.fillRect(cell, fill);
@@ -121,7 +134,7 @@ void TaskGridView::draw_cell(QPainter& painter, int column, int row, const QRect
     if (row > 0 && row == grid_.marked_row()) {
         // A 2-pixel line centred on the row's bottom edge, reaching past the
         // row's end whatever cell draws it.
-        painter.fillRect(QRect(cell.left(), cell.top() + row_height - 1, 320, 2), mark_colour);
+        painter.fillRect(QRect(cell.left(), cell.top() + row_height - 1, look_.mark_length, 2), mark_colour);
     }
 }
 
@@ -148,7 +161,8 @@ void TaskGridView::paintEvent(QPaintEvent*)
     for (int row : rows)
         for (int column = 0; column < 3; ++column)
             draw_cell(painter, column, row,
-                      QRect(column_left(column), row_top(row), column_widths[column], row_height));
+                      QRect(column_left(column), row_top(row),
+                                look_.column_widths[static_cast<std::size_t>(column)], row_height));
 }
 
 void TaskGridView::mousePressEvent(QMouseEvent* event)

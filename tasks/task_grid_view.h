@@ -2,9 +2,28 @@
 // The drawn list of a TaskGrid: the day task list and the task manager's list.
 
 #include <QAbstractScrollArea>
+#include <QColor>
+#include <QString>
+
+#include <array>
 
 class QPainter;
 class TaskGrid;
+
+// What sets the task lists apart: the day task list and the task manager's
+// list are drawn alike but for these.
+struct TaskGridLook {
+    std::array<int, 3> column_widths;
+    QColor background;   // the list below its rows
+    QColor header;       // row 0
+    int mark_length;     // the red line under the marked row, from the row's left edge
+    QString hint;        // the tool tip; none when empty
+};
+
+// The day task list "sg_mon_log": pale yellow, marked over 320 pixels.
+const TaskGridLook& day_list_look();
+// The task manager's list "sg_schedule_manage": white, silver header, marked over 380 pixels.
+const TaskGridLook& task_manager_look();
 
 // Shows a TaskGrid under its fixed header row and reports clicks on it.
 // The grid belongs to the owner; after changing it the owner calls refresh().
@@ -15,10 +34,9 @@ class TaskGrid;
 class TaskGridView : public QAbstractScrollArea {
     Q_OBJECT
 public:
-    static constexpr int column_widths[3] = {28, 45, 254};
     static constexpr int row_height = 20;   // a cell's height; a grid line follows each row
 
-    explicit TaskGridView(TaskGrid& grid, QWidget* parent = nullptr);
+    explicit TaskGridView(TaskGrid& grid, QWidget* parent = nullptr, const TaskGridLook& look = day_list_look());
 
     // Takes up the grid's new rows: scroll range, focus row kept in view, repaint.
     void refresh();
@@ -26,7 +44,7 @@ public:
     // rows scrolled out of view give positions outside the viewport.
     int row_top(int row) const;
     // The left edge of column `column` in viewport pixels.
-    static int column_left(int column);
+    int column_left(int column) const;
 
 signals:
     // A double-click anywhere on the list: the owner switches the current task's state.
@@ -55,4 +73,5 @@ private:
     void draw_cell(QPainter& painter, int column, int row, const QRect& cell) const;
 
     TaskGrid& grid_;
+    const TaskGridLook& look_;
 };

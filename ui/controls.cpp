@@ -2,11 +2,14 @@
 
 #include "ui/skin.h"
 
+#include <QButtonGroup>
 #include <QDialog>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 
 namespace {
@@ -55,6 +58,25 @@ QPushButton* make_button(QWidget* parent, const char* name, const QString& capti
     // the text fields, or to the one default button a dialog names.
     button->setAutoDefault(false);
     return button;
+}
+
+QButtonGroup* make_choices(QGroupBox& box, const QStringList& items, int columns)
+{
+    // Each choice centres its circle in its row.
+    auto* group = new QButtonGroup(&box);
+    const int per_column = (static_cast<int>(items.size()) + columns - 1) / columns;
+    const QRect room = box.contentsRect();
+    const int width = (room.width() - 5) / columns;
+    const int height = room.height() / per_column;
+    const int top = room.top() + (room.height() % per_column) / 2;
+    for (int i = 0; i < items.size(); ++i) {
+        auto* choice = new QRadioButton(items[i], &box);
+        choice->setGeometry(room.left() + 5 + i / per_column * width, top + i % per_column * height,
+                            width, height);
+        group->addButton(choice, i);
+    }
+    group->button(0)->setChecked(true);
+    return group;
 }
 
 QLabel* make_label(QWidget* parent, const char* name, const QString& text, QRect place,

@@ -5,9 +5,12 @@
 #include <QMessageBox>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
+class QButtonGroup;
 class QDialog;
 class QFont;
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -21,6 +24,11 @@ QPushButton* make_button(QWidget* parent, const char* name, const QString& capti
 QLabel* make_label(QWidget* parent, const char* name, const QString& text, QRect place,
                    const QFont& font, QColor colour,
                    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+
+// A group of choices in `box`, laid out in `columns` columns filled column by
+// column; a choice's id is its position. The rows share the room inside the
+// frame evenly. The first choice is chosen.
+QButtonGroup* make_choices(QGroupBox& box, const QStringList& items, int columns);
 
 // A modal message box with an OK button, centred over `parent` while that is
 // shown, otherwise in the middle of the primary screen.

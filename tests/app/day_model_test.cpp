@@ -3,55 +3,14 @@
 
 #include "app/day_model.h"
 #include "notes/note_store.h"
-#include "store/database_file.h"
 #include "store/statements.h"
-#include "tasks/task_store.h"
-#include "tests/store/temp_folder.h"
-
-#include <gtest/gtest.h>
+#include "tests/app/day_model_fixture.h"
 
 #include <stdexcept>
 
 using namespace std::chrono;
 
 namespace {
-
-// Records what the model asks the window to redraw.
-class RecordingView : public DayView {
-public:
-    void show_month(const MonthModel& month) override
-    {
-        ++fills;
-        header = month.year_text + "-" + month.month_text;
-    }
-    void show_tasks() override { ++task_shows; }
-    void show_note(const std::string& text) override { note = text; }
-
-    int fills = 0;
-    int task_shows = 0;
-    std::string header;
-    std::string note;
-};
-
-TaskRow open_task(const char* text) { return {"A", "进行中", text}; }
-
-class DayModelTest : public testing::Test {
-protected:
-    DayModelTest()
-    {
-        state.program_folder = folder.path().string() + "/";
-        open_or_create_database(state.database, folder.file(data_file_name));
-    }
-
-    // Another connection to the same file, as another program would hold it.
-    void open_other(TSQLiteDatabase& other) const { other.open_database(folder.file(data_file_name)); }
-    std::vector<TaskRow> stored(const char* key) { return load_day_tasks(state.database, key); }
-
-    TempFolder folder;
-    AppState state;
-    RecordingView view;
-    DayModel day {state, view};
-};
 
 TEST_F(DayModelTest, LeavingAChangedDayStoresItUnderItsOwnKeyThenLoadsTheNext)
 {
@@ -138,7 +97,7 @@ TEST_F(DayModelTest, ADayThatCouldNotBeReadIsNeverWrittenOver)
     }
     EXPECT_FALSE(day.add_task({0, 0, "覆盖"}));
     EXPECT_FALSE(state.tasks_dirty);
-    day.savedata2fx_note("覆盖", "20240316");
+    EXPECT_FALSE(day.confirm_note("覆盖"));
     day.select_day(17);
     EXPECT_EQ(stored("20240316"), std::vector<TaskRow> {open_task("十六日")});
     EXPECT_EQ(load_day_note(state.database, "20240316"), "十六日便笺");

@@ -112,13 +112,13 @@ class MainWindowDayTest : public QObject {
     }
     void click_row(int row)
     {
-        const QPoint at(TaskGridView::column_left(2) + 10, task_list()->row_top(row) + 10);
+        const QPoint at(task_list()->column_left(2) + 10, task_list()->row_top(row) + 10);
         QTest::mouseClick(task_list()->viewport(), Qt::LeftButton, {}, at);
     }
     void double_click_row(int row)
     {
         click_row(row);
-        const QPoint at(TaskGridView::column_left(2) + 10, task_list()->row_top(row) + 10);
+        const QPoint at(task_list()->column_left(2) + 10, task_list()->row_top(row) + 10);
         QTest::mouseDClick(task_list()->viewport(), Qt::LeftButton, {}, at);
     }
     void click_button(const char* name) { click(w_.get(), name); }

@@ -153,6 +153,15 @@ TEST(TaskGrid, EditPlaceholderDoesNothing)
     EXPECT_EQ(rows_of(grid), std::vector {placeholder});
 }
 
+// The task manager's change writes the placeholder row as well: it becomes a task.
+TEST(TaskGrid, PutCurrentFillsThePlaceholderToo)
+{
+    TaskGrid grid;
+    EXPECT_TRUE(grid.put_current({"D", "已完成", "新"}));
+    EXPECT_TRUE(grid.holds_tasks());
+    EXPECT_EQ(grid.rows_to_save(), (std::vector {TaskRow {"D", "已完成", "新"}}));
+}
+
 TEST(TaskGrid, EditRewritesOnlyTheCurrentRow)
 {
     TaskGrid grid = grid_with({first, second});

@@ -33,7 +33,7 @@ private:
     // A pixel inside the text column, right of any text.
     QColor row_colour(const QImage& image, int row)
     {
-        return image.pixelColor(TaskGridView::column_left(2) + 240, view->row_top(row) + 10);
+        return image.pixelColor(view->column_left(2) + 240, view->row_top(row) + 10);
     }
     // True when some pixel of the rectangle is navy text (anti-aliased edges aside).
     static bool has_navy(const QImage& image, QRect area)
@@ -68,15 +68,15 @@ private slots:
         QCOMPARE(row_colour(image, 1), green);
         QCOMPARE(row_colour(image, 2), orange);
         // Grid lines between cells, the empty area in the grid's own colour.
-        QCOMPARE(image.pixelColor(TaskGridView::column_left(1) - 1, view->row_top(1) + 10), grey);
+        QCOMPARE(image.pixelColor(view->column_left(1) - 1, view->row_top(1) + 10), grey);
         QCOMPARE(image.pixelColor(10, view->row_top(1) + 20), grey);
         QCOMPARE(image.pixelColor(10, view->row_top(2) + 60), pale_yellow);
         // Navy text at +2/+4 in the header and in a task row.
         for (int row : {0, 1}) {
             const int top = view->row_top(row);
-            QVERIFY(has_navy(image, QRect(TaskGridView::column_left(2) + 2, top + 4, 40, 15)));
-            QVERIFY(!has_navy(image, QRect(TaskGridView::column_left(2), top, 2, 20)));
-            QVERIFY(!has_navy(image, QRect(TaskGridView::column_left(2), top, 60, 4)));
+            QVERIFY(has_navy(image, QRect(view->column_left(2) + 2, top + 4, 40, 15)));
+            QVERIFY(!has_navy(image, QRect(view->column_left(2), top, 2, 20)));
+            QVERIFY(!has_navy(image, QRect(view->column_left(2), top, 60, 4)));
         }
     }
 
@@ -94,7 +94,7 @@ private slots:
         // cell's left edge, no further.
         QCOMPARE(image.pixelColor(100, top + 18), orange);
         QCOMPARE(image.pixelColor(100, top + 21), orange);
-        QCOMPARE(image.pixelColor(TaskGridView::column_left(2) + 321, top + 19), pale_yellow);
+        QCOMPARE(image.pixelColor(view->column_left(2) + 321, top + 19), pale_yellow);
         for (int row : {0, 1, 3})
             QVERIFY(image.pixelColor(100, view->row_top(row) + 19) != red);
         // Focus and selection leave no trace of their own: only the line moves.
@@ -105,6 +105,26 @@ private slots:
         QCOMPARE(image.pixelColor(100, view->row_top(1) + 19), red);
         QCOMPARE(image.pixelColor(100, view->row_top(2) + 19), orange);
         QCOMPARE(row_colour(image, 1), green);
+    }
+
+    // The task manager's list: its own widths, white, a silver header, the
+    // mark reaching across the whole list, no hint.
+    void draws_the_task_manager_look()
+    {
+        TaskGrid manager_grid;
+        manager_grid.load({open, finished});
+        QVERIFY(manager_grid.select(1));
+        TaskGridView manager(manager_grid, nullptr, task_manager_look());
+        manager.resize(456, 242);
+        manager.show();
+        QCOMPARE(manager.column_left(2), 28 + 1 + 50 + 1);
+        QVERIFY(manager.toolTip().isEmpty());
+        const QImage image = manager.viewport()->grab().toImage();
+        QCOMPARE(image.pixelColor(200, manager.row_top(0) + 10), QColor(192, 192, 192));
+        QCOMPARE(image.pixelColor(200, manager.row_top(1) + 10), orange);
+        QCOMPARE(image.pixelColor(200, manager.row_top(2) + 60), QColor(Qt::white));
+        for (int x : {0, 379, 455})
+            QCOMPARE(image.pixelColor(x, manager.row_top(1) + 19), red);
     }
 
     void draws_the_placeholder_row_green()
@@ -120,8 +140,8 @@ private slots:
         grid.load({{"A", "进行中", std::string(200, 'W')}});
         const QImage image = picture();
         const int top = view->row_top(1);
-        QVERIFY(has_navy(image, QRect(TaskGridView::column_left(2) + 200, top + 4, 52, 15)));
-        QVERIFY(!has_navy(image, QRect(TaskGridView::column_left(3) - 1, top, 70, 20)));
+        QVERIFY(has_navy(image, QRect(view->column_left(2) + 200, top + 4, 52, 15)));
+        QVERIFY(!has_navy(image, QRect(view->column_left(3) - 1, top, 70, 20)));
     }
 
     void clicks_select_task_rows_only()

@@ -1,0 +1,37 @@
+#pragma once
+// The managers' tree of the days that have stored rows: the years, their
+// months and their days, each level in ascending order. Toolkit-free; the
+// tree view only shows it.
+
+#include <string>
+#include <vector>
+
+class TSQLiteDatabase;
+
+// The pictures of the tree's nodes: 0 for a year, the month number for a
+// month, day_tree_day_picture for a day.
+inline constexpr int day_tree_day_picture = 13;
+inline constexpr int day_tree_picture_count = 14;
+
+// One node: a year ("2024年", value 20240000), a month ("03月", 20240300) or a
+// day ("15日", 20240315, the day key as a number).
+struct DayTreeNode {
+    enum Level { year = 0, month = 1, day = 2 };
+
+    int level = year;
+    std::string text;
+    int picture = 0;
+    int value = 0;
+    std::vector<DayTreeNode> children;
+};
+
+// The day key of a day node: its value as eight digits.
+std::string day_key_of(const DayTreeNode& day);
+
+// The tree of the days `keys` name, each day once however often its key
+// appears. A key that is not the day key of a calendar day is left out.
+std::vector<DayTreeNode> day_tree(const std::vector<std::string>& keys);
+
+// The tree of the days in column sDate of every row that `all_days_query`
+// returns (the task manager's or the note manager's query).
+std::vector<DayTreeNode> read_day_tree(TSQLiteDatabase& db, const char* all_days_query);

@@ -1,0 +1,167 @@
+// The note manager through the real main window on the offscreen platform:
+// a note is stored only when the user changed it, on choosing another node or
+// on "关闭"; the close box drops the change.
+
+#include "app/clock.h"
+#include "app/main_window.h"
+#include "app/month_view.h"
+#include "notes/note_manager.h"
+#include "notes/note_store.h"
+#include "store/database_file.h"
+#include "tests/ui/user_input.h"
+#include "tests/ui/modal.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using namespace std::chrono;
+
+namespace {
+
+DayTreeView* tree_of(QWidget* manager) { return manager->findChild<DayTreeView*>("RzTreeView1"); }
+QPlainTextEdit* memo_of(QWidget* manager) { return manager->findChild<QPlainTextEdit*>("Memo1"); }
+
+} // namespace
+
+class NoteManagerTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<FixedClock> clock_;
+    std::unique_ptr<TFRM_Date> w_;
+    std::unique_ptr<TSQLiteDatabase> check_;
+
+    TSQLiteDatabase& db()
+    {
+        if (!check_) {
+            check_ = std::make_unique<TSQLiteDatabase>();
+            check_->open_database((dir_->path() + "/vkomtpn.db").toStdString());
+        }
+        return *check_;
+    }
+    // Every stored note row as "ID key text": a store rewrites the day's row.
+    QStringList note_rows()
+    {
+        QStringList rows;
+        for (TSQLiteTable t = db().run_query("SELECT * FROM zor_note ORDER BY ID"); !t.at_end(); t.next_row())
+            rows << QString::fromStdString(t.field_text("ID") + " " + t.field_text("sDate") + " " + t.field_text("sNote"));
+        return rows;
+    }
+    bool note_mark(int day) const
+    {
+        return w_->findChild<MonthView*>("month_view")->note_mark(day + 5)->isVisible();  // 1 March 2024 is a Friday
+    }
+    QString note_area() const { return w_->findChild<QPlainTextEdit*>("Memo_note")->toPlainText(); }
+
+    // Starts the main window on 15 March 2024 with notes on the 15th and the 16th.
+    void start()
+    {
+        {
+            TSQLiteDatabase setup;
+            open_or_create_database(setup, (dir_->path() + "/vkomtpn.db").toStdString());
+            replace_day_note(setup, "20240315", "十五日");
+            replace_day_note(setup, "20240316", "十六日");
+        }
+        clock_ = std::make_unique<FixedClock>(2024y / March / 15d);
+        w_ = std::make_unique<TFRM_Date>(dir_->path().toStdString(), *clock_);
+        w_->show();
+    }
+    // Runs `step` on the note manager that "管理" opens.
+    void with_manager(const std::function<void(Tfrm_note_manage*)>& step)
+    {
+        bool ran = false;
+        when_modal<Tfrm_note_manage>([&](Tfrm_note_manage* manager) {
+            ran = true;
+            step(manager);
+            if (manager->isVisible())
+                fail_and_close(manager, "the step left the manager open");
+        });
+        QTest::mouseClick(w_->findChild<QPushButton*>("Button9"), Qt::LeftButton);
+        QVERIFY(ran);
+    }
+
+private slots:
+    void init()
+    {
+        dir_ = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_RUNTIME_DIR", dir_->path().toUtf8());
+    }
+    void cleanup()
+    {
+        check_.reset();
+        w_.reset();
+    }
+
+    void emptying_a_note_and_choosing_another_node_removes_it()
+    {
+        start();
+        QVERIFY(note_mark(15));
+        with_manager([&](Tfrm_note_manage* manager) {
+            QCOMPARE(manager->windowTitle(), QString("备忘录管理"));
+            QCOMPARE(manager->size(), QSize(662, 479));
+            QVERIFY(click_node(tree_of(manager), 20240315));
+            QCOMPARE(memo_of(manager)->toPlainText(), QString("十五日"));
+            memo_of(manager)->selectAll();
+            QTest::keyClick(memo_of(manager), Qt::Key_Delete);
+            QVERIFY(click_node(tree_of(manager), 20240316));
+            QVERIFY(!day_has_note(db(), "20240315"));
+            QVERIFY(!note_mark(15));
+            QCOMPARE(memo_of(manager)->toPlainText(), QString("十六日"));
+            click(manager, "Button1");
+        });
+        QCOMPARE(note_area(), QString());
+    }
+
+    void close_button_stores_and_close_box_drops_data()
+    {
+        QTest::addColumn<bool>("close_box");
+        QTest::newRow("关闭") << false;
+        QTest::newRow("close box") << true;
+    }
+    void close_button_stores_and_close_box_drops()
+    {
+        QFETCH(bool, close_box);
+        start();
+        with_manager([&](Tfrm_note_manage* manager) {
+            QVERIFY(click_node(tree_of(manager), 20240315));
+            memo_of(manager)->moveCursor(QTextCursor::End);
+            QTest::keyClick(memo_of(manager), Qt::Key_Return);
+            type_text(memo_of(manager), "改过 ");
+            if (close_box)
+                manager->close();
+            else
+                click(manager, "Button1");
+        });
+        const std::string expected = close_box ? "十五日" : "十五日\r\n改过";
+        QCOMPARE(load_day_note(db(), "20240315"), expected);
+        // The main window's note area shows the stored note of the selected day.
+        QCOMPARE(note_area(), QString::fromStdString(close_box ? "十五日" : "十五日\n改过"));
+    }
+
+    // Only the user's typing on a day is ever stored: choosing days, and
+    // typing on a month node, leave every stored row as it was.
+    void nothing_is_stored_without_typing_on_a_day()
+    {
+        start();
+        const QStringList before = note_rows();
+        with_manager([&](Tfrm_note_manage* manager) {
+            QVERIFY(click_node(tree_of(manager), 20240315));
+            QVERIFY(click_node(tree_of(manager), 20240316));
+            QVERIFY(click_node(tree_of(manager), 20240300));
+            QCOMPARE(memo_of(manager)->toPlainText(), QString());
+            type_text(memo_of(manager), "月份上写的");
+            QVERIFY(click_node(tree_of(manager), 20240316));
+            QCOMPARE(memo_of(manager)->toPlainText(), QString("十六日"));
+            click(manager, "Button1");
+        });
+        QCOMPARE(note_rows(), before);
+    }
+};
+
+QTEST_MAIN(NoteManagerTest)
+#include "note_manager_test.moc"
