@@ -32,14 +32,15 @@ EdgeRect DockController::winmoving(EdgeRect r)
     r.right = std::min(std::max(r.right, width_), screen_.width);
     r.bottom = std::min(std::max(r.bottom, height_), screen_.height);
 
+    position_ = {r.left, r.top};
     edge_set_ = {r.left == 0, r.top == 0, r.right == screen_.width, r.bottom == screen_.height};
     timer1_on_ = !edge_set_.empty();
     return r;
 }
 
-void DockController::Timer1Timer(bool cursor_on_window)
+void DockController::Timer1Timer(ScreenPoint cursor, bool window_under_cursor)
 {
-    const int first = cursor_on_window ? 1 : 5;
+    const int first = cursor_on_window(cursor, window_under_cursor, position_, width_, height_) ? 1 : 5;
     const bool touched[] = {edge_set_.left, edge_set_.top, edge_set_.right, edge_set_.bottom};
     for (int edge = 0; edge < 4; ++edge)
         if (touched[edge])
@@ -52,8 +53,9 @@ void DockController::formhide(int dir)
     timer_formhide_on_ = true;
 }
 
-ScreenPoint DockController::Timer_formhideTimer(ScreenPoint now)
+ScreenPoint DockController::Timer_formhideTimer()
 {
+    const ScreenPoint now = position_;
     timer1_on_ = false;
     const int step = slide_dir_ % 2 == 1 ? 30 : 50;
     const int hidden_left = strip_px - width_;
@@ -79,11 +81,11 @@ ScreenPoint DockController::Timer_formhideTimer(ScreenPoint now)
         // No slide was requested: nothing moves.
         timer_formhide_on_ = false;
         timer1_on_ = true;
-        return now;
+        return position_;
     }
 
     const bool horizontal = slide_dir_ % 2 == 1;
-    int& coordinate = horizontal ? now.x : now.y;
+    int& coordinate = horizontal ? position_.x : position_.y;
     if (go_on) {
         coordinate += sign * step;
     } else {
@@ -91,5 +93,5 @@ ScreenPoint DockController::Timer_formhideTimer(ScreenPoint now)
         timer_formhide_on_ = false;
         timer1_on_ = true;
     }
-    return now;
+    return position_;
 }

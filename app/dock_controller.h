@@ -40,32 +40,43 @@ struct EdgeSet {
 bool cursor_on_window(ScreenPoint cursor, bool window_under_cursor, ScreenPoint window_top_left,
                       int width, int height);
 
+// The window's place, edges and slides. It keeps the window's position
+// itself: the position the window was last given, which the window system
+// may report back only some ticks later.
 class DockController {
 public:
-    // A window of `width` × `height` on a screen of `screen`; it touches no
-    // edge until it is first dragged, and both timers are off.
+    // A window of `width` × `height` at (0, 0) on a screen of `screen`; it
+    // touches no edge until it is first dragged, and both timers are off.
     DockController(ScreenSize screen, int width, int height);
 
     // The primary screen's size changed (or is asked for again).
     void set_screen(ScreenSize screen) { screen_ = screen; }
 
-    // One drag step: the proposed rectangle clamped into the screen. Notes
-    // the edges it touches and switches the cursor watch on when there are any.
+    // The window was placed at `top_left` without a drag (at start-up); the
+    // edges it touches are not noted.
+    void place(ScreenPoint top_left) { position_ = top_left; }
+    // Where the window is to be.
+    ScreenPoint position() const { return position_; }
+
+    // One drag step: the proposed rectangle clamped into the screen, which is
+    // where the window goes. Notes the edges it touches and switches the
+    // cursor watch on when there are any, off otherwise.
     EdgeRect winmoving(EdgeRect proposed);
 
-    // One tick of the cursor watch: requests, for each touched edge in the
-    // order left, top, right, bottom, a slide in when the cursor is on the
-    // window and out otherwise; the last request stands.
-    void Timer1Timer(bool cursor_on_window);
+    // One tick of the cursor watch, the cursor at `cursor` and, when
+    // `window_under_cursor`, over the window's caption bar or frame: requests,
+    // for each touched edge in the order left, top, right, bottom, a slide in
+    // when the cursor is on the window and out otherwise; the last request stands.
+    void Timer1Timer(ScreenPoint cursor, bool window_under_cursor);
 
     // Requests slide `dir` (1 to 4 in from the left, top, right, bottom edge,
     // 5 to 8 out through them) and switches the slide timer on.
     void formhide(int dir);
 
-    // One step of the running slide from the window's position `now`: where
-    // the window goes. The last step sets the slide's end position, switches
-    // the slide off and the cursor watch on again.
-    ScreenPoint Timer_formhideTimer(ScreenPoint now);
+    // One step of the running slide: the window's new position. The last
+    // step sets the slide's end position, switches the slide off and the
+    // cursor watch on again.
+    ScreenPoint Timer_formhideTimer();
 
     const EdgeSet& edge_set() const { return edge_set_; }
     // The slide requested last; 0 before the first.
@@ -78,6 +89,7 @@ private:
     ScreenSize screen_;
     int width_;
     int height_;
+    ScreenPoint position_;
     EdgeSet edge_set_;
     int slide_dir_ = 0;
     bool timer1_on_ = false;

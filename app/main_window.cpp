@@ -274,6 +274,7 @@ void TFRM_Date::place_on_screen()
     // window manager would otherwise place the window where it likes.
     windowHandle()->setPosition(where.x, where.y);
     resize(outer_width, outer_height);
+    dock_.place({where.x - area.left(), where.y - area.top()});
 }
 
 void TFRM_Date::paintEvent(QPaintEvent*)

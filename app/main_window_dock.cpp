@@ -72,8 +72,8 @@ void TFRM_Date::winmoving(QPoint proposed)
     }
     dock_.set_screen({area.width(), area.height()});
     const ScreenPoint corner = on_screen(proposed, area);
-    const EdgeRect clamped = dock_.winmoving({corner.x, corner.y, corner.x + outer_width, corner.y + outer_height});
-    move(global_point({clamped.left, clamped.top}, area));
+    dock_.winmoving({corner.x, corner.y, corner.x + outer_width, corner.y + outer_height});
+    move(global_point(dock_.position(), area));
     sync_dock_timers();
 }
 
@@ -83,16 +83,17 @@ void TFRM_Date::Timer1Timer()
     if (area.isEmpty())
         return;
     const QPoint cursor = QCursor::pos();
-    // Only the caption bar and the frame count as the window itself; asking
-    // the window system which window is under the cursor is needed only where
-    // the window lies.
+    // The window itself is under the cursor on its caption bar and frame, not
+    // on its inner controls. The window system is asked only where the window
+    // lies; the point inside it is taken from where the window was put, since
+    // the window's own idea of its place may lag a slide by a few ticks.
+    const QPoint corner = global_point(dock_.position(), area);
     bool itself = false;
-    if (geometry().contains(cursor)) {
-        const QWidget* under = QApplication::widgetAt(cursor);
-        itself = under == this || under == caption_bar_;
+    if (QRect(corner, size()).contains(cursor) && QApplication::topLevelAt(cursor) == this) {
+        const QWidget* part = childAt(cursor - corner);
+        itself = !part || part == caption_bar_;
     }
-    dock_.Timer1Timer(cursor_on_window(on_screen(cursor, area), itself, on_screen(pos(), area),
-                                       outer_width, outer_height));
+    dock_.Timer1Timer(on_screen(cursor, area), itself);
     sync_dock_timers();
 }
 
@@ -102,6 +103,6 @@ void TFRM_Date::Timer_formhideTimer()
     if (area.isEmpty())
         return;
     dock_.set_screen({area.width(), area.height()});
-    move(global_point(dock_.Timer_formhideTimer(on_screen(pos(), area)), area));
+    move(global_point(dock_.Timer_formhideTimer(), area));
     sync_dock_timers();
 }

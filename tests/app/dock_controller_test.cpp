@@ -31,14 +31,23 @@ DockController dragged_to(int left, int top)
     return dock;
 }
 
-// Ticks the running slide from `from` until it ends (at most 100 ticks);
-// returns the position after each tick.
-std::vector<ScreenPoint> run_slide(DockController& dock, ScreenPoint from)
+// One tick of the cursor watch with the cursor in the middle of the window
+// or well away from it.
+void watch(DockController& dock, bool on_window)
+{
+    const ScreenPoint at = dock.position();
+    dock.Timer1Timer(on_window ? ScreenPoint {at.x + W / 2, at.y + H / 2} : ScreenPoint {at.x + W + 50, at.y + H + 50},
+                     false);
+}
+
+// Ticks the running slide until it ends (at most 100 ticks); returns the
+// position after each tick.
+std::vector<ScreenPoint> run_slide(DockController& dock)
 {
     std::vector<ScreenPoint> steps;
     for (int i = 0; i < 100 && dock.timer_formhide_on(); ++i) {
-        from = dock.Timer_formhideTimer(from);
-        steps.push_back(from);
+        steps.push_back(dock.Timer_formhideTimer());
+        EXPECT_EQ(dock.position(), steps.back());
         EXPECT_EQ(dock.timer1_on(), !dock.timer_formhide_on()) << "the watch runs only between slides";
     }
     EXPECT_FALSE(dock.timer_formhide_on()) << "the slide did not end";
@@ -67,6 +76,7 @@ TEST(Winmoving, ClampsIntoTheScreenAndNotesTheEdgesTouched)
     for (const Case& c : cases) {
         DockController dock(screen, W, H);
         EXPECT_EQ(dock.winmoving(c.proposed), c.expected) << c.name;
+        EXPECT_EQ(dock.position(), (ScreenPoint {c.expected.left, c.expected.top})) << c.name;
         EXPECT_EQ(dock.edge_set(), c.edges) << c.name;
         EXPECT_EQ(dock.timer1_on(), !c.edges.empty()) << c.name;
     }
@@ -107,13 +117,26 @@ TEST(CursorOnWindow, StrictRectangleOrTheWindowItselfUnderTheCursor)
     EXPECT_FALSE(cursor_on_window({300, 4}, false, {100, -556}, W, H));
 }
 
+TEST(Timer1Timer, TestsTheCursorAgainstThePositionTheWindowWasGiven)
+{
+    DockController dock = dragged_to(100, -5);
+    dock.place({100, -556});
+    dock.Timer1Timer({300, 4}, false);
+    EXPECT_EQ(dock.slide_dir(), 6);
+    dock.Timer1Timer({300, 3}, false);
+    EXPECT_EQ(dock.slide_dir(), 2);
+    dock.Timer1Timer({1000, 700}, true);   // over the caption bar or frame
+    EXPECT_EQ(dock.slide_dir(), 2);
+}
+
 TEST(Timer1Timer, NothingHidesBeforeTheFirstDrag)
 {
     // Placed against an edge by the stored position: no edge is noted yet.
     DockController dock(screen, W, H);
+    dock.place({0, 0});
     EXPECT_TRUE(dock.edge_set().empty());
     EXPECT_FALSE(dock.timer1_on());
-    dock.Timer1Timer(false);
+    watch(dock, false);
     EXPECT_FALSE(dock.timer_formhide_on());
     EXPECT_EQ(dock.slide_dir(), 0);
 }
@@ -139,7 +162,7 @@ TEST(Timer1Timer, TheLaterEdgeOfLeftTopRightBottomDecides)
     };
     for (const Case& c : cases) {
         DockController dock = dragged_to(c.left, c.top);
-        dock.Timer1Timer(c.on_window);
+        watch(dock, c.on_window);
         EXPECT_EQ(dock.slide_dir(), c.slide) << c.name;
         EXPECT_TRUE(dock.timer_formhide_on()) << c.name;
     }
@@ -166,8 +189,9 @@ TEST(Timer_formhideTimer, SlidesByItsStepAndSettlesAtItsEnd)
     };
     for (const Case& c : cases) {
         DockController dock = dragged_to(c.left, c.top);
-        dock.Timer1Timer(c.on_window);
-        const std::vector<ScreenPoint> steps = run_slide(dock, c.from);
+        dock.place(c.from);
+        watch(dock, c.on_window);
+        const std::vector<ScreenPoint> steps = run_slide(dock);
         ASSERT_GE(steps.size(), 2u) << c.name;
         EXPECT_EQ(steps.back(), c.end) << c.name;
         // Every tick but the last moves by one step; the last but one may
@@ -190,8 +214,9 @@ TEST(Timer_formhideTimer, SlidesByItsStepAndSettlesAtItsEnd)
 TEST(Timer_formhideTimer, ShowingFromTheLeftPassesZeroBySixForOneTick)
 {
     DockController dock = dragged_to(-5, 100);
-    dock.Timer1Timer(true);
-    const std::vector<ScreenPoint> steps = run_slide(dock, {-324, 100});
+    dock.place({-324, 100});
+    watch(dock, true);
+    const std::vector<ScreenPoint> steps = run_slide(dock);
     ASSERT_EQ(steps.size(), 12u);
     EXPECT_EQ(steps[9], (ScreenPoint {-24, 100}));
     EXPECT_EQ(steps[10], (ScreenPoint {6, 100}));
@@ -201,9 +226,9 @@ TEST(Timer_formhideTimer, ShowingFromTheLeftPassesZeroBySixForOneTick)
 TEST(Timer_formhideTimer, ASlideAlreadyAtItsEndFinishesAtOnceInPlace)
 {
     DockController dock = dragged_to(300, -5);
-    dock.Timer1Timer(true);   // cursor on the docked, shown window
+    watch(dock, true);   // cursor on the docked, shown window
     ASSERT_TRUE(dock.timer_formhide_on());
-    EXPECT_EQ(dock.Timer_formhideTimer({300, 0}), (ScreenPoint {300, 0}));
+    EXPECT_EQ(dock.Timer_formhideTimer(), (ScreenPoint {300, 0}));
     EXPECT_FALSE(dock.timer_formhide_on());
     EXPECT_TRUE(dock.timer1_on());
 }
@@ -211,12 +236,12 @@ TEST(Timer_formhideTimer, ASlideAlreadyAtItsEndFinishesAtOnceInPlace)
 TEST(Timer_formhideTimer, TheWatchIsOffWhileASlideRuns)
 {
     DockController dock = dragged_to(300, -5);
-    dock.Timer1Timer(false);
+    watch(dock, false);
     // Requested but not yet ticked: the watch may tick once more.
     EXPECT_TRUE(dock.timer1_on());
-    dock.Timer1Timer(false);
+    watch(dock, false);
     EXPECT_EQ(dock.slide_dir(), 6);
-    EXPECT_EQ(dock.Timer_formhideTimer({300, 0}), (ScreenPoint {300, -50}));
+    EXPECT_EQ(dock.Timer_formhideTimer(), (ScreenPoint {300, -50}));
     EXPECT_FALSE(dock.timer1_on());
     EXPECT_TRUE(dock.timer_formhide_on());
 }
