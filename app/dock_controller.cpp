@@ -35,6 +35,9 @@ EdgeRect DockController::winmoving(EdgeRect r)
     position_ = {r.left, r.top};
     edge_set_ = {r.left == 0, r.top == 0, r.right == screen_.width, r.bottom == screen_.height};
     timer1_on_ = !edge_set_.empty();
+    // The user holds the window: a slide the watch requested before the drag
+    // caught up with the cursor must not carry it away.
+    timer_formhide_on_ = false;
     return r;
 }
 

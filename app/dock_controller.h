@@ -59,8 +59,8 @@ public:
     ScreenPoint position() const { return position_; }
 
     // One drag step: the proposed rectangle clamped into the screen, which is
-    // where the window goes. Notes the edges it touches and switches the
-    // cursor watch on when there are any, off otherwise.
+    // where the window goes. Notes the edges it touches, switches the cursor
+    // watch on when there are any, off otherwise, and ends a running slide.
     EdgeRect winmoving(EdgeRect proposed);
 
     // One tick of the cursor watch, the cursor at `cursor` and, when

@@ -82,13 +82,22 @@ TEST(Winmoving, ClampsIntoTheScreenAndNotesTheEdgesTouched)
     }
 }
 
-TEST(Winmoving, ADragAwayFromTheEdgesStopsTheWatch)
+TEST(Winmoving, ADragStepEndsARunningSlide)
 {
-    DockController dock = dragged_to(2000, 100);
-    ASSERT_TRUE(dock.timer1_on());
+    // The watch saw the cursor off the window before the drag caught up with it.
+    DockController dock = dragged_to(300, -5);
+    watch(dock, false);
+    ASSERT_TRUE(dock.timer_formhide_on());
     dock.winmoving(at(500, 100));
     EXPECT_TRUE(dock.edge_set().empty());
     EXPECT_FALSE(dock.timer1_on());
+    EXPECT_FALSE(dock.timer_formhide_on());
+    EXPECT_EQ(dock.position(), (ScreenPoint {500, 100}));
+
+    watch(dock, false);
+    dock.winmoving(at(2000, 100));
+    EXPECT_FALSE(dock.timer_formhide_on());
+    EXPECT_TRUE(dock.timer1_on());
 }
 
 TEST(CursorOnWindow, StrictRectangleOrTheWindowItselfUnderTheCursor)
