@@ -2,12 +2,23 @@
 
 #include "app/clock.h"
 #include "app/main_window.h"
+#include "app/platform_choice.h"
 #include "ui/chinese_locale.h"
 
 #include <QApplication>
 
+#include <cstdlib>
+
 int main(int argc, char* argv[])
 {
+    // Decided before the application exists: it opens the platform at once.
+    const std::string platform = choose_platform([](const char* name) -> std::optional<std::string> {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    });
+    if (!platform.empty())
+        qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(platform));
+
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     use_chinese_locale(app);

@@ -3,6 +3,8 @@
 #include "app/caption_bar.h"
 #include "app/clock.h"
 #include "app/error_box.h"
+#include "app/home_page_link.h"
+#include "app/menu_button.h"
 #include "app/month_view.h"
 #include "notes/note_area.h"
 #include "tasks/task_grid_view.h"
@@ -17,12 +19,12 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 #include <cstdio>
 
@@ -44,7 +46,9 @@ TFRM_Date::TFRM_Date(std::string program_folder, const Clock& clock, QWidget* pa
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       day_(state_, *this),
       anniversary_reminder_(state_.database),
-      clock_(clock)
+      clock_(clock),
+      // The screen's size is asked for at each drag step and slide tick.
+      dock_(ScreenSize {}, outer_width, outer_height)
 {
     setObjectName("FRM_Date");
     setWindowTitle("Kelvara");
@@ -53,6 +57,12 @@ TFRM_Date::TFRM_Date(std::string program_folder, const Clock& clock, QWidget* pa
     // An always-on-top tool window is hovered without a click: its tool tips
     // show while it is not the active window.
     setAttribute(Qt::WA_AlwaysShowToolTips, true);
+    // Window managers keep ordinary windows mostly on screen, which would stop
+    // a slide short of its 4-pixel end; a dock-type window they leave where
+    // the program puts it, above the others and off the task bar. X11 takes
+    // the type only on an existing native window.
+    create();
+    setAttribute(Qt::WA_X11NetWmWindowTypeDock);
     state_.program_folder = std::move(program_folder);
     FormCreate();
 }
@@ -147,7 +157,7 @@ void TFRM_Date::build_client_area()
     caption_bar_->setObjectName("caption_bar");
     caption_bar_->setGeometry(0, 0, outer_width, CaptionBar::height_px);
     connect(caption_bar_, &CaptionBar::close_clicked, this, &QWidget::close);
-    connect(caption_bar_, &CaptionBar::drag_to, this, [this](QPoint top_left) { move(top_left); });
+    connect(caption_bar_, &CaptionBar::drag_to, this, &TFRM_Date::winmoving);
 
     client_ = new QWidget(this);
     client_->setObjectName("client_area");
@@ -173,6 +183,7 @@ void TFRM_Date::build_client_area()
     build_task_page(tasks_page, list_height, button_top);
     build_note_page(notes_page, list_height, button_top);
     build_bottom_bar();
+    build_dock_timers();
 }
 
 void TFRM_Date::build_task_page(QWidget* page, int list_height, int button_top)
@@ -221,14 +232,12 @@ void TFRM_Date::build_bottom_bar()
     auto* bottom_bar = new QWidget(client_);
     bottom_bar->setObjectName("ToolBar1");
     bottom_bar->setGeometry(0, client_height - bottom_bar_height, client_width, bottom_bar_height);
-    auto* tool_button = new QToolButton(bottom_bar);
-    tool_button->setObjectName("ToolButton1");
-    tool_button->setGeometry(0, 0, 32, 32);
-    tool_button->setAutoRaise(true);
-    auto* home_link = new QLabel(QString::fromUtf8("访问软件主页"), bottom_bar);
-    home_link->setObjectName("l_info");
-    home_link->move(42, 7);
-    home_link->setCursor(Qt::PointingHandCursor);
+    ToolButton1_ = new MenuButton(bottom_bar);
+    ToolButton1_->setObjectName("ToolButton1");
+    ToolButton1_->setGeometry(0, 0, 32, 32);
+    connect(ToolButton1_, &QToolButton::clicked, this, &TFRM_Date::ToolButton1Click);
+    make_home_page_link(bottom_bar, "l_info", QPoint(42, 7), skin::window_text);
+    build_main_menu();
 }
 
 void TFRM_Date::showEvent(QShowEvent* event)
@@ -259,7 +268,11 @@ void TFRM_Date::place_on_screen()
                                              {area.left(), area.top(), area.width(), area.height()},
                                              outer_width, outer_height);
     move(where.x, where.y);
+    // The program's own position, also where it equals the initial one: a
+    // window manager would otherwise place the window where it likes.
+    windowHandle()->setPosition(where.x, where.y);
     resize(outer_width, outer_height);
+    dock_.place({where.x - area.left(), where.y - area.top()});
 }
 
 void TFRM_Date::paintEvent(QPaintEvent*)
@@ -299,7 +312,7 @@ std::vector<std::string> TFRM_Date::doformclose()
     if (second_instance_ || start_failed_ || day_.closed())
         return {};
     // No reminder reads the database once it is closed.
-    for (QTimer* timer : {Timer_apprun_, Timer_daychange_, Timer_taskhint_})
+    for (QTimer* timer : {Timer_apprun_, Timer_daychange_, Timer_taskhint_, Timer1_, Timer_formhide_})
         if (timer)
             timer->stop();
     std::vector<std::string> failures = day_.doformclose([this] { save_local_trvi(); });

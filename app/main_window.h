@@ -7,6 +7,7 @@
 #include "anniversaries/anniversary_check.h"
 #include "app/app_state.h"
 #include "app/day_model.h"
+#include "app/dock_controller.h"
 #include "settings/option_choices.h"
 
 #include <QWidget>
@@ -18,8 +19,10 @@
 
 class CaptionBar;
 class Clock;
+class MenuButton;
 class MonthView;
 class NoteArea;
+class QMenu;
 class QTimer;
 class SessionEndWatcher;
 class SingleInstanceMark;
@@ -63,6 +66,13 @@ public:
     void Timer_daychangeTimer();
     // The periodic task reminder.
     void Timer_taskhintTimer();
+    // The cursor watch of the auto-hide, every 10 ms while docked.
+    void Timer1Timer();
+    // One step of a slide in or out, every 5 ms while it runs.
+    void Timer_formhideTimer();
+
+    // Docking: the edges touched and the slide requested last.
+    const DockController& dock() const { return dock_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -81,6 +91,19 @@ private:
     void build_note_page(QWidget* page, int list_height, int button_top);
     void build_bottom_bar();
     void place_on_screen();
+
+    // Docking and auto-hide. A caption drag proposes the window's top-left corner.
+    void winmoving(QPoint proposed);
+    void build_dock_timers();
+    void sync_dock_timers();
+
+    // Main menu and the home-page link.
+    void build_main_menu();
+    void ToolButton1Click();
+    void N5Click();
+    void N10Click();
+    void N8Click();
+    void N9Click();
 
     // The shutdown step (settings, pending task changes, database); at most
     // once. Returns what failed to store.
@@ -146,5 +169,10 @@ private:
     QTimer* Timer_apprun_ = nullptr;
     QTimer* Timer_taskhint_ = nullptr;
     QTimer* Timer_daychange_ = nullptr;
+    QTimer* Timer1_ = nullptr;
+    QTimer* Timer_formhide_ = nullptr;
+    DockController dock_;
+    MenuButton* ToolButton1_ = nullptr;
+    QMenu* pm_menu_ = nullptr;
     SessionEndWatcher* session_end_ = nullptr;
 };

@@ -77,6 +77,14 @@ e2e_setup() {
     wait_until 30 display_answers || fail "display $DISPLAY does not answer"
 }
 
+# Starts the openbox window manager on $DISPLAY and waits until it has taken
+# the screen (it then runs its start-up command).
+start_openbox() {
+    openbox --sm-disable --startup "touch $E2E_DIR/wm_ready" >"$E2E_DIR/openbox.log" 2>&1 &
+    E2E_PIDS="${E2E_PIDS:-} $!"
+    wait_until 30 test -e "$E2E_DIR/wm_ready" || fail "openbox did not start: $(cat "$E2E_DIR/openbox.log")"
+}
+
 # Starts the program in the background; its pid is in $LAST_PID. Its output
 # goes to $E2E_DIR/app.log.
 start_app() {
