@@ -10,6 +10,7 @@
 #include "store/database_file.h"
 #include "tests/ui/user_input.h"
 #include "tests/ui/modal.h"
+#include "tests/ui/window_folder.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -31,19 +32,10 @@ QPlainTextEdit* memo_of(QWidget* manager) { return manager->findChild<QPlainText
 class NoteManagerTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> dir_;
-    std::unique_ptr<FixedClock> clock_;
-    std::unique_ptr<TFRM_Date> w_;
-    std::unique_ptr<TSQLiteDatabase> check_;
+    std::unique_ptr<WindowFolder> folder_;
+    TFRM_Date* w_ = nullptr;
 
-    TSQLiteDatabase& db()
-    {
-        if (!check_) {
-            check_ = std::make_unique<TSQLiteDatabase>();
-            check_->open_database((dir_->path() + "/vkomtpn.db").toStdString());
-        }
-        return *check_;
-    }
+    TSQLiteDatabase& db() { return folder_->db(); }
     // Every stored note row as "ID key text": a store rewrites the day's row.
     QStringList note_rows()
     {
@@ -61,15 +53,10 @@ class NoteManagerTest : public QObject {
     // Starts the main window on 15 March 2024 with notes on the 15th and the 16th.
     void start()
     {
-        {
-            TSQLiteDatabase setup;
-            open_or_create_database(setup, (dir_->path() + "/vkomtpn.db").toStdString());
+        w_ = folder_->start(2024y / March / 15d, [&](TSQLiteDatabase& setup) {
             replace_day_note(setup, "20240315", "十五日");
             replace_day_note(setup, "20240316", "十六日");
-        }
-        clock_ = std::make_unique<FixedClock>(2024y / March / 15d);
-        w_ = std::make_unique<TFRM_Date>(dir_->path().toStdString(), *clock_);
-        w_->show();
+        });
     }
     // Runs `step` on the note manager that "管理" opens.
     void with_manager(const std::function<void(Tfrm_note_manage*)>& step)
@@ -88,13 +75,12 @@ class NoteManagerTest : public QObject {
 private slots:
     void init()
     {
-        dir_ = std::make_unique<QTemporaryDir>();
-        qputenv("XDG_RUNTIME_DIR", dir_->path().toUtf8());
+        folder_ = std::make_unique<WindowFolder>();
     }
     void cleanup()
     {
-        check_.reset();
-        w_.reset();
+        folder_.reset();
+        w_ = nullptr;
     }
 
     void emptying_a_note_and_choosing_another_node_removes_it()

@@ -11,6 +11,7 @@
 #include "tasks/task_store.h"
 #include "tests/ui/user_input.h"
 #include "tests/ui/modal.h"
+#include "tests/ui/window_folder.h"
 
 #include <QGroupBox>
 #include <QMessageBox>
@@ -66,36 +67,21 @@ QStringList outline(QAbstractItemModel* model, const QModelIndex& parent = {}, i
 class TaskManagerTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> dir_;
-    std::unique_ptr<FixedClock> clock_;
-    std::unique_ptr<TFRM_Date> w_;
-    std::unique_ptr<TSQLiteDatabase> check_;
+    std::unique_ptr<WindowFolder> folder_;
+    TFRM_Date* w_ = nullptr;
 
-    std::string data_file() const { return (dir_->path() + "/vkomtpn.db").toStdString(); }
-    TSQLiteDatabase& db()
-    {
-        if (!check_) {
-            check_ = std::make_unique<TSQLiteDatabase>();
-            check_->open_database(data_file());
-        }
-        return *check_;
-    }
+    TSQLiteDatabase& db() { return folder_->db(); }
     MonthView* month_view() const { return w_->findChild<MonthView*>("month_view"); }
     const TaskGrid& main_list() const { return w_->day().task_grid(); }
 
     // Starts the main window on 15 March 2024 with `tasks` stored.
     void start(const std::vector<std::pair<const char*, TaskRow>>& tasks)
     {
-        {
-            TSQLiteDatabase setup;
-            open_or_create_database(setup, data_file());
+        w_ = folder_->start(2024y / March / 15d, [&](TSQLiteDatabase& setup) {
             for (const auto& [key, row] : tasks)
                 setup.run_statement("INSERT INTO zor_schedule (sDate, lb, sState, sItem) VALUES (?, ?, ?, ?)",
                                     {key, row.lb, row.sState, row.sItem});
-        }
-        clock_ = std::make_unique<FixedClock>(2024y / March / 15d);
-        w_ = std::make_unique<TFRM_Date>(dir_->path().toStdString(), *clock_);
-        w_->show();
+        });
     }
     // Runs `step` on the task manager that "管理" opens.
     void with_manager(const std::function<void(Tfrm_schedule_manage*)>& step)
@@ -115,13 +101,12 @@ class TaskManagerTest : public QObject {
 private slots:
     void init()
     {
-        dir_ = std::make_unique<QTemporaryDir>();
-        qputenv("XDG_RUNTIME_DIR", dir_->path().toUtf8());
+        folder_ = std::make_unique<WindowFolder>();
     }
     void cleanup()
     {
-        check_.reset();
-        w_.reset();
+        folder_.reset();
+        w_ = nullptr;
     }
 
     void opens_with_every_day_once_and_nothing_chosen()
