@@ -235,3 +235,216 @@ click_day() {
 # Colours of a task row in the list: in progress, finished (or no task).
 open_colour=FFCE9D
 done_colour=80FF80
+
+# --- Windows by title, size and place ---------------------------------------------
+
+# The first visible window titled exactly $1, if any.
+window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true; }
+
+# Waits (at most 30 s) until a visible window titled exactly $1 exists; its id
+# is in $NAMED.
+wait_window_named() {
+    local title=$1
+    wait_until 30 eval 'NAMED=$(window_named "$title"); [ -n "$NAMED" ]' || fail "no window named $title"
+}
+
+# Waits (at most 30 s) until no visible window titled exactly $1 is left.
+wait_no_window_named() {
+    local title=$1
+    wait_until 30 eval '[ -z "$(window_named "$title")" ]' || fail "window named $title still open"
+}
+
+# Sets X, Y, WIDTH and HEIGHT to the place and size of window $1.
+window_geometry() { eval "$(xdotool getwindowgeometry --shell "$1")"; }
+
+# The size "WIDTHxHEIGHT" of window $1, e.g. 328x560.
+window_size() { xdotool getwindowgeometry "$1" 2>/dev/null | grep -o "[0-9]*x[0-9]*$" || true; }
+
+# Waits (at most 20 s) until window $1 has size $2 ("WIDTHxHEIGHT").
+wait_window_size() {
+    local win=$1 size=$2
+    wait_until 20 eval '[ "$(window_size "$win")" = "$size" ]' || fail "window $win is $(window_size "$win"), not $size"
+}
+
+# The top-left corner "X Y" of window $1, as the X server has it.
+window_corner() { (window_geometry "$1" && echo "$X $Y"); }
+
+# Waits (at most 20 s) until the top-left corner of window $1 is at ($2, $3).
+wait_window_corner() {
+    local win=$1 corner="$2 $3"
+    wait_until 20 eval '[ "$(window_corner "$win")" = "$corner" ]' \
+        || fail "window $win at $(window_corner "$win"), not at $corner"
+}
+
+# Waits (at most 20 s) until process $1 shows a visible window of size $2
+# ("WIDTHxHEIGHT"); its id is in $BOX. Finds an untitled box (a tool tip of
+# the same process is never mistaken for it).
+wait_window_of_size() {
+    local pid=$1 size=$2 id deadline=$((SECONDS + 20))
+    while ((SECONDS < deadline)); do
+        for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+            [ "$(window_size "$id")" = "$size" ] && { BOX=$id; return 0; }
+        done
+        sleep 0.05
+    done
+    fail "process $pid shows no window of size $size"
+}
+
+# --- Mouse and keyboard -----------------------------------------------------------
+
+# Clicks, or double-clicks, the left button at screen point ($1, $2).
+click_at() { xdotool mousemove --sync "$1" "$2" click 1; }
+double_click_at() { xdotool mousemove --sync "$1" "$2" click --repeat 2 --delay 60 1; }
+
+# Clicks at ($2, $3) from the top-left corner of window $1: a control of a box,
+# given by its place in the box.
+click_in() {
+    local X Y WIDTH HEIGHT SCREEN WINDOW
+    window_geometry "$1"
+    click_at $((X + $2)) $((Y + $3))
+}
+
+# Types text $1 into the field that has the keyboard focus.
+type_text() { xdotool type --delay 20 -- "$1"; }
+
+# Presses the keys $@ one after the other in the window that has the focus.
+press_keys() { xdotool key --delay 30 "$@"; }
+
+# --- Screen -----------------------------------------------------------------------
+
+# Waits (at most 20 s) until the pixel at ($1, $2) has any colour but $3.
+wait_pixel_not() {
+    local px=$1 py=$2 colour=$3
+    wait_until 20 eval '[ "$(pixel "$px" "$py")" != "$colour" ]' \
+        || fail "pixel at $px,$py stays $colour"
+}
+
+# True when the $3 x $4 area at ($1, $2) shows a pixel of any colour but $5:
+# some text or mark is drawn on the plain background $5.
+area_has_other_than() {
+    local others
+    others=$(import -silent -window root -crop "$3x$4+$1+$2" -depth 8 txt:- 2>/dev/null \
+        | grep -o '#[0-9A-F]\{6\}' | grep -vx "#$5" || true)
+    [ -n "$others" ]
+}
+
+# --- The main window at (0, 0): its tabs, buttons, menu and marks ------------------
+
+# The middle "x y" of the button captioned $1 under the task list ("添加",
+# "删除", "编辑", "提醒", "管理", "变更": 45 x 25 each, 53 apart from (4, 199)
+# on the task page, which starts 254 + 23 pixels down the client area).
+task_button() {
+    local captions=(添加 删除 编辑 提醒 管理 变更) i
+    for i in "${!captions[@]}"; do
+        [ "${captions[$i]}" = "$1" ] && { echo $((3 + 4 + 53 * i + 22)) $((21 + 254 + 23 + 199 + 12)); return 0; }
+    done
+    fail "no task button $1"
+}
+click_task_button() { click_at $(task_button "$1"); }
+
+# The middle "x y" of the button captioned $1 under the note area ("编辑(&E)",
+# "管理": 55 x 25 each, 63 apart from (4, 199) on the note page).
+note_button() {
+    case $1 in
+        "编辑(&E)") echo $((3 + 4 + 27)) $((21 + 254 + 23 + 199 + 12)) ;;
+        "管理") echo $((3 + 4 + 63 + 27)) $((21 + 254 + 23 + 199 + 12)) ;;
+        *) fail "no note button $1" ;;
+    esac
+}
+click_note_button() { click_at $(note_button "$1"); }
+
+# Shows the tab captioned $1 ("计划任务" or "记事便笺") of the main window. Both
+# tabs are as wide as their four characters and the slants: the first one
+# spans about 85 pixels from the left of the tab bar.
+show_tab() {
+    case $1 in
+        "计划任务") click_at $((3 + 40)) $((21 + 254 + 12)) ;;
+        "记事便笺") click_at $((3 + 125)) $((21 + 254 + 12)) ;;
+        *) fail "no tab $1" ;;
+    esac
+}
+
+# Drops the main menu down from the menu button at the left of the bottom bar
+# of main window $2 (wherever it stands) of process $1, and waits until it shows.
+open_main_menu() {
+    local pid=$1 main=$2 X Y WIDTH HEIGHT SCREEN WINDOW
+    window_geometry "$main"
+    click_at $((X + 3 + 16)) $((Y + 21 + 536 - 32 + 16))
+    wait_until 20 main_menu_shown "$pid" "$main" || fail "the main menu did not drop down"
+}
+
+# True while process $1 shows its main menu: a window of its own just below
+# the menu button of main window $2.
+main_menu_shown() {
+    local id X Y WIDTH HEIGHT SCREEN WINDOW main_x main_y
+    window_geometry "$2"
+    main_x=$X main_y=$Y
+    for id in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
+        [ "$id" = "$2" ] && continue
+        window_geometry "$id"
+        [ "$X" -le $((main_x + 3 + 2)) ] && [ "$Y" -ge $((main_y + 21 + 536 - 2)) ] && return 0
+    done
+    return 1
+}
+
+# Chooses the entry captioned $1 of the open main menu ("选项设置",
+# "纪念日提醒", "关于", "关闭软件") by keys, as a user can: each Down steps to
+# the next entry, over the separators.
+choose_menu_entry() {
+    local entries=(选项设置 纪念日提醒 关于 关闭软件) keys=() entry
+    for entry in "${entries[@]}"; do
+        keys+=(Down)
+        [ "$entry" = "$1" ] && { press_keys "${keys[@]}" Return; return 0; }
+    done
+    fail "no menu entry $1"
+}
+
+# Where the marks of date $1 (YYYY-MM-DD) show in the month grid: "x y" of a
+# point inside its task mark (green) and inside its note mark (light blue),
+# 6 x 6 squares at the left of the day's label.
+task_mark() { local x y; read -r x y < <(day_cell "$1"); echo $((x - 13)) $((y - 2)); }
+note_mark() { local x y; read -r x y < <(day_cell "$1"); echo $((x - 13)) $((y + 5)); }
+task_mark_colour=00FF00
+note_mark_colour=A6CAF0
+
+# --- The two manager windows ("计划任务管理", "备忘录管理") -------------------------
+# Both have the tree at (7, 8), rows 22 pixels high inside a 2-pixel frame;
+# the task manager's list at (198, 8), its rows 21 pixels apart.
+
+# The middle "x y" of tree row $2 (0 the first) of manager window $1.
+manager_tree_row() {
+    local X Y WIDTH HEIGHT SCREEN WINDOW
+    window_geometry "$1"
+    echo $((X + 7 + 120)) $((Y + 8 + 2 + 22 * $2 + 11))
+}
+
+# A point "x y" in the text column of row $2 (1 the first task) of the task
+# manager's list, in window $1.
+manager_list_row() {
+    local X Y WIDTH HEIGHT SCREEN WINDOW
+    window_geometry "$1"
+    echo $((X + 198 + 300)) $((Y + 8 + 21 * $2 + 10))
+}
+
+# --- The integration helper and the settings file ---------------------------------
+
+# Puts a copy of the helper $1 beside the program, and gives the private home a
+# desktop folder and a configuration folder: the helper writes the desktop
+# shortcut $DESKTOP_ENTRY and the autostart entry $AUTOSTART_ENTRY there.
+install_helper() {
+    cp "$1" "$APPDIR/grv_reg"
+    export XDG_CONFIG_HOME="$HOME/.config"
+    mkdir -p "$HOME/Desktop"
+    AUTOSTART_ENTRY="$XDG_CONFIG_HOME/autostart/Kelvara.desktop"
+    DESKTOP_ENTRY="$HOME/Desktop/Kelvara.desktop"
+}
+
+# True when the settings file holds the line $1 ("key=value").
+settings_has() { grep -q "^$1"$'\r$' "$APPDIR/vkoset.trvi" 2>/dev/null; }
+
+# Sends SIGTERM to process $1 and waits until it has ended with status 0.
+stop_app() {
+    kill -TERM "$1"
+    wait_exit "$1"
+    [ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE after SIGTERM"
+}
