@@ -17,11 +17,10 @@ wait_main_window_of "$pid"
 
 click_day "$day"
 wait_pixel 300 "$task_row_y" "$open_colour"
-xdotool mousemove --sync 120 "$task_row_y" click --repeat 2 --delay 60 1
+double_click_at 120 "$task_row_y"
 wait_pixel 300 "$task_row_y" "$done_colour"
 
-kill -TERM "$pid"; wait_exit "$pid"
-[ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE"
+stop_app "$pid"
 state=$(sql "SELECT sState FROM zor_schedule WHERE sDate = '$key'")
 [ "$state" = "已完成" ] || fail "state under $key is '$state'"
 rows=$(sql "SELECT COUNT(*) FROM zor_schedule")

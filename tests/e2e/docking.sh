@@ -13,14 +13,7 @@ pid=$LAST_PID
 wait_main_window_of "$pid"
 win=$WIN
 
-# The window's top-left corner "X Y", as the X server has it.
-corner() { (eval "$(xdotool getwindowgeometry --shell "$win")" && echo "$X $Y"); }
-
-# Waits until the window's corner is at ($1, $2).
-wait_corner() {
-    want="$1 $2"
-    wait_until 20 eval '[ "$(corner)" = "$want" ]' || fail "window at $(corner), not at $want"
-}
+wait_corner() { wait_window_corner "$win" "$1" "$2"; }
 
 # Drags with the left button from ($1, $2) to ($3, $4) through the point between.
 drag() {
@@ -47,6 +40,5 @@ wait_corner 1276 100
 xdotool mousemove --sync 1278 400
 wait_corner 952 100
 
-kill -TERM "$pid"; wait_exit "$pid"
-[ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE after SIGTERM"
+stop_app "$pid"
 echo "docking${2:+ ($2)}: ok"

@@ -17,7 +17,7 @@ for content in empty garbage; do
     pid=$LAST_PID
     wait_window_of "$pid"
     box=$WIN
-    eval "$(xdotool getwindowgeometry --shell "$box")"
+    window_geometry "$box"
     [ "$WIDTH" != 328 ] || fail "$content: the main window opened"
     answer_boxes_until_exit "$pid"
     [ "$EXIT_CODE" = 1 ] || fail "$content: exit code $EXIT_CODE"

@@ -118,8 +118,7 @@ wait_window_of() {
 wait_main_window_of() {
     local pid=$1
     wait_window_of "$pid"
-    wait_until 30 eval '[ "$(xdotool getwindowgeometry "$WIN" 2>/dev/null | grep -o "[0-9]*x[0-9]*$")" = 328x560 ]' \
-        || fail "window $WIN of process $pid is not the main window"
+    wait_window_size "$WIN" 328x560
     wait_pixel 310 $((task_row_y + 4 * 21)) FFFFCA
 }
 
@@ -189,7 +188,7 @@ create_data_file() {
     start_app
     local pid=$LAST_PID
     wait_main_window_of "$pid"
-    kill -TERM "$pid"; wait_exit "$pid"
+    stop_app "$pid"
 }
 
 sql() { sqlite3 "$APPDIR/vkomtpn.db" "$@"; }

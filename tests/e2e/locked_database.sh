@@ -53,13 +53,12 @@ wait_until 10 readable || fail "the lock was not released"
 
 # A change on the day that failed to load, then leaving it for today: the
 # month grid may have stayed empty, "转到今天" (48 x 17 at (258, 12)) is there.
-xdotool mousemove --sync 120 "$(row_y 1)" click --repeat 2 --delay 60 1
+double_click_at 120 "$(row_y 1)"
 wait_pixel 300 "$(row_y 1)" "$done_colour"
-xdotool mousemove --sync $((3 + 258 + 24)) $((21 + 12 + 8)) click 1
+click_at $((3 + 258 + 24)) $((21 + 12 + 8))
 wait_day_selected "$today"
 wait_pixel 300 "$(row_y 1)" "$open_colour"
-kill -TERM "$pid"; wait_exit "$pid"
-[ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE"
+stop_app "$pid"
 
 stored=$(sql "SELECT sState || ' ' || sItem FROM zor_schedule WHERE sDate = '$(day_key "$failed_day")'")
 [ -z "$stored" ] || fail "the day that failed to load now holds: $stored"

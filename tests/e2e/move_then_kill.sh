@@ -17,22 +17,19 @@ wait_main_window_of "$pid"
 main=$WIN
 wait_pixel 300 "$(row_y 1)" "$open_colour"
 
-# Select the task, then "变更": the sixth button under the list, 45 x 25 at
-# (4 + 5 * 53, 199) on the task page, which starts at (3, 298) on the screen.
-xdotool mousemove --sync 120 "$(row_y 1)" click 1
-xdotool mousemove --sync $((3 + 4 + 5 * 53 + 22)) $((298 + 199 + 12)) click 1
+# Select the task, then "变更".
+click_at 120 "$(row_y 1)"
+click_task_button "变更"
 wait_box_of "$pid" "$main"
 dialog=$BOX
-eval "$(xdotool getwindowgeometry --shell "$dialog")"
-[ "$WIDTH" = 265 ] && [ "$HEIGHT" = 191 ] || fail "not the carry-over dialog: ${WIDTH}x$HEIGHT"
+[ "$(window_size "$dialog")" = 265x191 ] || fail "not the carry-over dialog: $(window_size "$dialog")"
 
 # The date field (156 x 25 at (24, 47)) starts at today: a week on or back,
 # stepping its day part from the end of the text.
-xdotool mousemove --sync $((X + 24 + 100)) $((Y + 47 + 12)) click 1
+click_in "$dialog" $((24 + 100)) $((47 + 12))
 xdotool key --window "$dialog" End
 xdotool key --window "$dialog" --repeat 7 --delay 20 "$key"
-# "确定": 75 x 25 at (96, 152).
-xdotool mousemove --sync $((X + 96 + 37)) $((Y + 152 + 12)) click 1
+click_in "$dialog" $((96 + 37)) $((152 + 12))    # "确定": 75 x 25 at (96, 152)
 wait_no_box_of "$pid" "$main"
 wait_pixel 300 "$(row_y 1)" "$done_colour"
 kill -KILL "$pid"; wait_exit "$pid"

@@ -23,14 +23,14 @@ start_as_user() {
 start_as_user
 pid=$LAST_PID
 wait_main_window_of "$pid"
-kill -TERM "$pid"; wait_exit "$pid"
+stop_app "$pid"
 sql "INSERT INTO zor_schedule (sDate, lb, sState, sItem) VALUES ('$(day_key "$E2E_DAY")', 'A', '进行中', 'e2e 今天')"
 
 start_as_user
 pid=$LAST_PID
 wait_main_window_of "$pid"
 wait_pixel 300 "$(row_y 1)" "$open_colour"
-xdotool mousemove --sync 120 "$(row_y 1)" click --repeat 2 --delay 60 1
+double_click_at 120 "$(row_y 1)"
 wait_pixel 300 "$(row_y 1)" "$done_colour"
 
 chmod 0444 "$APPDIR/vkomtpn.db"

@@ -7,7 +7,7 @@ e2e_setup "$1"
 start_app
 first=$LAST_PID
 wait_main_window_of "$first"
-kill -TERM "$first"; wait_exit "$first"
+stop_app "$first"
 [ -f "$APPDIR/vkoset.trvi" ] && [ -f "$APPDIR/vkomtpn.db" ] || fail "files missing after first run"
 
 start_app
@@ -20,7 +20,7 @@ second=$LAST_PID
 wait_window_of "$second"
 box=$WIN
 # The box, not a main window: the second copy never builds its window.
-eval "$(xdotool getwindowgeometry --shell "$box")"
+window_geometry "$box"
 [ "$WIDTH" != 328 ] || fail "second copy showed a main window"
 answer_boxes_until_exit "$second"
 [ "$EXIT_CODE" = 0 ] || fail "second copy exit code $EXIT_CODE"
@@ -28,5 +28,5 @@ answer_boxes_until_exit "$second"
 after=$(md5sum "$APPDIR/vkoset.trvi" "$APPDIR/vkomtpn.db")
 [ "$before" = "$after" ] || fail "files changed by the second copy"
 kill -0 "$first" || fail "first copy ended"
-kill -TERM "$first"; wait_exit "$first"
+stop_app "$first"
 echo "second_instance: ok"

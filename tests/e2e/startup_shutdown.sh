@@ -12,13 +12,10 @@ win=$WIN
 [ -f "$APPDIR/vkomtpn.db" ] || fail "data file not created"
 tables=$(sql "SELECT name FROM sqlite_master WHERE type='table' ORDER BY name" | tr '\n' ' ')
 [ "$tables" = "zor_config zor_jnr zor_note zor_schedule " ] || fail "tables: $tables"
-eval "$(xdotool getwindowgeometry --shell "$win")"
-[ "$X" = 0 ] && [ "$Y" = 0 ] || fail "window at $X,$Y"
+[ "$(window_corner "$win")" = "0 0" ] || fail "window at $(window_corner "$win")"
 
-kill -TERM "$pid"
-wait_exit "$pid"
-[ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE after SIGTERM"
+stop_app "$pid"
 [ -f "$APPDIR/vkoset.trvi" ] || fail "settings not written on SIGTERM"
-grep -q $'^pos_top=0\r$' "$APPDIR/vkoset.trvi" || fail "pos_top not written"
-grep -q $'^pos_left=0\r$' "$APPDIR/vkoset.trvi" || fail "pos_left not written"
+settings_has pos_top=0 || fail "pos_top not written"
+settings_has pos_left=0 || fail "pos_left not written"
 echo "startup_shutdown: ok"
