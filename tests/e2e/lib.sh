@@ -275,6 +275,13 @@ wait_window_corner() {
         || fail "window $win at $(window_corner "$win"), not at $corner"
 }
 
+# Waits (at most 20 s) until window $2 of process $1 is no longer shown.
+wait_window_gone() {
+    local pid=$1 win=$2
+    wait_until 20 eval '[ -z "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -x "$win")" ]' \
+        || fail "window $win is still shown"
+}
+
 # Waits (at most 20 s) until process $1 shows a visible window of size $2
 # ("WIDTHxHEIGHT"); its id is in $BOX. Finds an untitled box (a tool tip of
 # the same process is never mistaken for it).
@@ -362,6 +369,9 @@ show_tab() {
         *) fail "no tab $1" ;;
     esac
 }
+
+# Clicks "转到今天" (48 x 17 at (258, 12) of the month view).
+click_go_to_today() { click_at $((3 + 258 + 24)) $((21 + 12 + 8)); }
 
 # Drops the main menu down from the menu button at the left of the bottom bar
 # of main window $2 (wherever it stands) of process $1, and waits until it shows.

@@ -52,10 +52,10 @@ wait "$locker" || true
 wait_until 10 readable || fail "the lock was not released"
 
 # A change on the day that failed to load, then leaving it for today: the
-# month grid may have stayed empty, "转到今天" (48 x 17 at (258, 12)) is there.
+# month grid may have stayed empty, "转到今天" is there.
 double_click_at 120 "$(row_y 1)"
 wait_pixel 300 "$(row_y 1)" "$done_colour"
-click_at $((3 + 258 + 24)) $((21 + 12 + 8))
+click_go_to_today
 wait_day_selected "$today"
 wait_pixel 300 "$(row_y 1)" "$open_colour"
 stop_app "$pid"

@@ -4,9 +4,10 @@
 # added through the dialog on another day of the month, one switched to
 # finished, the other carried over to today; a note written in the editor; an
 # anniversary due today; a change in each manager; the options confirmed (the
-# helper writes the desktop and autostart entries); the window docked in the
-# top-left corner, hidden and back; "关闭软件". The second start then shows
-# the reminder of the anniversary and everything as it was left.
+# helper writes the desktop and autostart entries); today's task reopened;
+# the window docked in the top-left corner, hidden and back; "关闭软件". The
+# second start then shows the reminder of the anniversary and everything as
+# it was left.
 # Arguments: the program, then the helper.
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
@@ -94,7 +95,8 @@ carry_over() {
 }
 
 write_note() {
-    click_day "$today"
+    click_go_to_today
+    wait_day_selected "$today"
     wait_pixel 300 "$(row_y 1)" "$open_colour"
     show_tab "记事便笺"
     wait_pixel 300 "$(row_y 1)" FFFFCA
@@ -104,10 +106,15 @@ write_note() {
     click_in "$editor" $((80 + 200)) $((84 + 100))       # the writing area
     type_text "dentist at three"
     click_in "$editor" $((481 + 37)) $((460 + 12))       # "确定(&S)"
-    wait_no_box_of "$pid" "$main"
+    wait_window_gone "$pid" "$editor"
 
     expect "note of today" "$(note_of "$today")" "dentist at three"
     wait_pixel $(note_mark "$today") "$note_mark_colour"
+    wait_note_shown
+}
+
+# Waits until the note area shows text in its first line.
+wait_note_shown() {
     wait_until 20 area_has_other_than 10 "$((21 + 254 + 23 + 2))" 200 16 FFFFCA \
         || fail "the note area shows no text"
 }
@@ -201,6 +208,16 @@ confirm_options() {
     grep -qx "Path=$APPDIR/" "$DESKTOP_ENTRY" || fail "desktop shortcut: $(cat "$DESKTOP_ENTRY")"
 }
 
+# Today's task is not finished after all: switched back, a change that only
+# the list holds until the program closes.
+reopen_task() {
+    show_tab "计划任务"
+    wait_pixel 300 "$(row_y 1)" "$done_colour"
+    double_click_at 120 "$(row_y 1)"
+    wait_pixel 300 "$(row_y 1)" "$open_colour"
+    expect "tasks of today before closing" "$(tasks_of "$today")" "B|已完成|【变更】weekly report"
+}
+
 # Dragged by its caption into the top-left corner, the window hides through
 # the top edge while the pointer is away and returns when it comes onto the
 # 4 pixels left on screen.
@@ -220,14 +237,15 @@ close_from_menu() {
     choose_menu_entry "关闭软件"
     wait_exit "$pid"
     expect "exit status after 关闭软件" "$EXIT_CODE" 0
+    expect "tasks of today after closing" "$(tasks_of "$today")" "B|进行中|【变更】weekly report"
     settings_has "pos_top=0" && settings_has "pos_left=0" || fail "settings file: $(cat "$APPDIR/vkoset.trvi")"
     left_data=$(sql .dump)
     left_settings=$(md5sum <"$APPDIR/vkoset.trvi")
 }
 
 # The reminder of the anniversary comes about two seconds after the start;
-# today is shown with its finished task and both marks, the other day with
-# its finished task; nothing stored has changed.
+# today is shown with its open task, its note and both marks, the other day
+# with its finished task; nothing stored has changed.
 second_start_shows_everything() {
     start_app
     pid=$LAST_PID
@@ -241,11 +259,14 @@ second_start_shows_everything() {
     wait_no_window_named "纪念日提醒"
 
     wait_day_selected "$today"
-    wait_pixel 300 "$(row_y 1)" "$done_colour"
+    wait_pixel 300 "$(row_y 1)" "$open_colour"
     wait_pixel 300 "$(row_y 2)" FFFFCA
     wait_pixel $(task_mark "$today") "$task_mark_colour"
     wait_pixel $(note_mark "$today") "$note_mark_colour"
     wait_pixel $(task_mark "$other_day") "$task_mark_colour"
+    show_tab "记事便笺"
+    wait_note_shown
+    show_tab "计划任务"
     click_day "$other_day"
     wait_day_selected "$other_day"
     wait_pixel 300 "$(row_y 1)" "$done_colour"
@@ -270,6 +291,7 @@ add_anniversary
 manage_tasks
 manage_notes
 confirm_options
+reopen_task
 dock_and_return
 close_from_menu
 second_start_shows_everything
