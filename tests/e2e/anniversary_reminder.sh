@@ -2,7 +2,7 @@
 # An anniversary due today in the real data file: about two seconds after
 # start the program shows its reminder window, and the window's button closes it.
 source "$(dirname "$0")/lib.sh"
-e2e_setup "$1"
+e2e_setup "$@"
 
 # First run creates the data file; then an anniversary three days from today,
 # announced three days ahead, is stored.

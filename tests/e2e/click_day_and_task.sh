@@ -2,7 +2,7 @@
 # A real mouse click on a day of the month grid and a real double-click on its
 # task; after SIGTERM the data file holds the switched state under that day.
 source "$(dirname "$0")/lib.sh"
-e2e_setup "$1"
+e2e_setup "$@"
 
 # First run creates the data file; then one task is stored on the 10th of the
 # month the program opens on.

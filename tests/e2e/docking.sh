@@ -5,7 +5,7 @@
 # it until 4 pixels are left on screen, and back in when the pointer comes onto
 # them; then the same at the right edge.
 source "$(dirname "$0")/lib.sh"
-e2e_setup "$1"
+e2e_setup "$@"
 if [ "${2:-}" = openbox ]; then start_openbox; fi
 
 start_app

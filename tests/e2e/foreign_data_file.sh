@@ -3,7 +3,7 @@
 # exit status 1 once it is answered, the file byte for byte as it was, and no
 # settings file or any other file written.
 source "$(dirname "$0")/lib.sh"
-e2e_setup "$1"
+e2e_setup "$@"
 
 for content in empty garbage; do
     rm -f "$APPDIR/vkomtpn.db" "$APPDIR/vkoset.trvi"

@@ -1,7 +1,8 @@
 # Shared steps of the end-to-end scripts: a private X server, a private program
 # folder with a copy of the program, and waiting for windows, pixels and exits.
 # Every wait polls a condition up to a deadline; nothing sleeps a fixed time.
-# Usage: source this file, then `e2e_setup "$program"`.
+# Usage: source this file, then `e2e_setup "$@"`: the program first; the
+# script's further arguments are kept for the rerun after a change of date.
 
 set -euo pipefail
 

@@ -4,7 +4,7 @@
 # after the lock is gone, a change and leaving the day ("转到今天") store
 # nothing under it.
 source "$(dirname "$0")/lib.sh"
-e2e_setup "$1"
+e2e_setup "$@"
 
 create_data_file
 

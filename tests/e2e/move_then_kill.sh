@@ -2,7 +2,7 @@
 # A task moved to another day with "变更" ("删除原任务" ticked) is stored on
 # exactly one day, the target, even when the program is killed right after.
 source "$(dirname "$0")/lib.sh"
-e2e_setup "$1"
+e2e_setup "$@"
 
 create_data_file
 

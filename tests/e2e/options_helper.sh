@@ -5,7 +5,7 @@
 # started by the confirmation, has written the autostart entry and the
 # desktop shortcut (a new settings file wants both).
 source "$(dirname "$0")/lib.sh"
-e2e_setup "$1"
+e2e_setup "$@"
 install_helper "$2"
 printf '[option]\r\ntaskhint_use=0\r\n' >"$APPDIR/vkoset.trvi"
 autostart=$AUTOSTART_ENTRY

@@ -3,7 +3,7 @@
 # read-only: nobody watches a shutdown, so no box may wait; the program ends by
 # itself with a non-zero status and names the failures on standard error.
 source "$(dirname "$0")/lib.sh"
-e2e_setup "$1"
+e2e_setup "$@"
 
 # Permissions do not hold back root: the program then runs as "nobody", which
 # owns the folder like a user owns theirs.

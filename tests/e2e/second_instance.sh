@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A second copy shows its refusal and ends without touching either file.
 source "$(dirname "$0")/lib.sh"
-e2e_setup "$1"
+e2e_setup "$@"
 
 # One run so that both files exist.
 start_app

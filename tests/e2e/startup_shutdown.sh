@@ -2,7 +2,7 @@
 # First start in an empty folder creates the data file and opens at (0, 0);
 # SIGTERM runs the shutdown step (settings written) and exits 0.
 source "$(dirname "$0")/lib.sh"
-e2e_setup "$1"
+e2e_setup "$@"
 
 start_app
 pid=$LAST_PID

@@ -5,7 +5,7 @@
 # a new task through the editing area; "关闭" stores it, and the main window
 # shows the mark and the task again.
 source "$(dirname "$0")/lib.sh"
-e2e_setup "$1"
+e2e_setup "$@"
 
 start_app
 pid=$LAST_PID

@@ -10,7 +10,7 @@
 # it was left.
 # Arguments: the program, then the helper.
 source "$(dirname "$0")/lib.sh"
-e2e_setup "$1"
+e2e_setup "$@"
 install_helper "$2"
 
 today=$E2E_DAY
@@ -33,7 +33,7 @@ add_task() {
     wait_window_named "新建任务"
     local dialog=$NAMED
     wait_window_size "$dialog" 325x315
-    [ $# -gt 1 ] && click_in "$dialog" "$2" "$3"
+    if [ $# -gt 1 ]; then click_in "$dialog" "$2" "$3"; fi
     click_in "$dialog" $((23 + 140)) $((157 + 50))        # the text field
     type_text "$1"
     click_in "$dialog" $((148 + 37)) $((277 + 12))        # "确定(&S)"
@@ -51,7 +51,7 @@ first_start() {
     wait_pixel 300 "$(row_y 1)" "$done_colour"       # an empty day: the placeholder row
 }
 
-select_days() {
+select_other_day() {
     click_day "$other_day"
     wait_day_selected "$other_day"
     wait_pixel 300 "$(row_y 1)" "$done_colour"
@@ -282,7 +282,7 @@ second_start_shows_everything() {
 }
 
 first_start
-select_days
+select_other_day
 add_tasks
 switch_task
 carry_over
