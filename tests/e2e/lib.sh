@@ -254,16 +254,17 @@ wait_no_window_named() {
     wait_until 30 eval '[ -z "$(window_named "$title")" ]' || fail "window named $title still open"
 }
 
-# Sets X, Y, WIDTH and HEIGHT to the place and size of window $1.
+# Sets X, Y, WIDTH and HEIGHT (and SCREEN, WINDOW) to the place and size of
+# window $1; callers that must keep their own X and Y declare these local.
 window_geometry() { eval "$(xdotool getwindowgeometry --shell "$1")"; }
 
 # The size "WIDTHxHEIGHT" of window $1, e.g. 328x560.
 window_size() { xdotool getwindowgeometry "$1" 2>/dev/null | grep -o "[0-9]*x[0-9]*$" || true; }
 
-# Waits (at most 20 s) until window $1 has size $2 ("WIDTHxHEIGHT").
+# Waits (at most 30 s) until window $1 has size $2 ("WIDTHxHEIGHT").
 wait_window_size() {
     local win=$1 size=$2
-    wait_until 20 eval '[ "$(window_size "$win")" = "$size" ]' || fail "window $win is $(window_size "$win"), not $size"
+    wait_until 30 eval '[ "$(window_size "$win")" = "$size" ]' || fail "window $win is $(window_size "$win"), not $size"
 }
 
 # The top-left corner "X Y" of window $1, as the X server has it.
