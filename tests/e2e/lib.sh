@@ -123,12 +123,16 @@ wait_main_window_of() {
     wait_pixel 310 $((task_row_y + 4 * 21)) FFFFCA
 }
 
+# The visible windows of process $1 other than its main window $2 (boxes,
+# dialogs, menus, tool tips), one id a line.
+boxes_of() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | grep -vx "$2" || true; }
+
 # Waits (at most 20 s) until process $1 shows a visible window other than its
 # main window $2 (a box or a dialog); its id is in $BOX.
 wait_box_of() {
     local pid=$1 main=$2 deadline=$((SECONDS + 20))
     while ((SECONDS < deadline)); do
-        BOX=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -vx "$main" | head -n 1 || true)
+        BOX=$(boxes_of "$pid" "$main" | head -n 1 || true)
         [ -n "$BOX" ] && return 0
         sleep 0.05
     done
@@ -138,7 +142,7 @@ wait_box_of() {
 # Waits (at most 20 s) until process $1 shows no window but its main window $2.
 wait_no_box_of() {
     local pid=$1 main=$2
-    wait_until 20 eval '[ -z "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -vx "$main")" ]' \
+    wait_until 20 eval '[ -z "$(boxes_of "$pid" "$main")" ]' \
         || fail "a box of process $pid stays open"
 }
 

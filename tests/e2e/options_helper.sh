@@ -35,8 +35,7 @@ wait_until 1 test -e "$autostart" || fail "the helper wrote no autostart entry"
 grep -qx "Exec=\"$APPDIR/Kelvara\"" "$autostart" || fail "autostart entry: $(cat "$autostart")"
 wait_until 1 test -e "$shortcut" || fail "the helper wrote no desktop shortcut"
 grep -qx "Path=$APPDIR/" "$shortcut" || fail "shortcut: $(cat "$shortcut")"
-[ -z "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -vx "$main")" ] \
-    || fail "the options dialog is still open"
+[ -z "$(boxes_of "$pid" "$main")" ] || fail "the options dialog is still open"
 
 stop_app "$pid"
 echo "options_helper: ok"

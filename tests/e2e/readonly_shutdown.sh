@@ -39,8 +39,7 @@ chmod 0555 "$APPDIR"
 main=$WIN
 kill -TERM "$pid"
 if ! wait_until 30 eval '! kill -0 "$pid" 2>/dev/null'; then
-    [ -n "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -vx "$main")" ] \
-        && fail "after SIGTERM the program waits on a box"
+    [ -n "$(boxes_of "$pid" "$main")" ] && fail "after SIGTERM the program waits on a box"
     fail "the program did not end after SIGTERM"
 fi
 wait_exit "$pid"
