@@ -134,10 +134,46 @@ private:
     std::string buffer_;
 };
 
-// The generation in a progress line "<generation> <what>".
-long generation_of(const std::string& line)
+// Which generation each part of the data file holds, and which of the two
+// days holds the moving task.
+struct Stored {
+    std::vector<long> tasks = std::vector<long>(saved_days.size());
+    std::vector<long> notes = std::vector<long>(saved_days.size());
+    long anniversaries = 0;
+    bool mover_on_from = true;
+
+    bool operator==(const Stored&) const = default;
+};
+
+// The parts in which `a` and `b` differ.
+int differences(const Stored& a, const Stored& b)
 {
-    return std::strtol(line.c_str(), nullptr, 10);
+    int count = (a.anniversaries != b.anniversaries) + (a.mover_on_from != b.mover_on_from);
+    for (std::size_t i = 0; i < saved_days.size(); ++i)
+        count += (a.tasks[i] != b.tasks[i]) + (a.notes[i] != b.notes[i]);
+    return count;
+}
+
+// A progress line "<generation> <what>": the save it reports is stored.
+// Returns the generation.
+long apply_progress(const std::string& line, Stored& reported)
+{
+    std::istringstream in(line);
+    long n = 0;
+    std::string what;
+    std::size_t index = 0;
+    in >> n >> what;
+    if (what == "tasks" && in >> index && index < saved_days.size())
+        reported.tasks[index] = n;
+    else if (what == "note" && in >> index && index < saved_days.size())
+        reported.notes[index] = n;
+    else if (what == "anniversaries")
+        reported.anniversaries = n;
+    else if (what == "move")
+        reported.mover_on_from = !reported.mover_on_from;
+    else
+        throw Failure("unknown progress line: " + line);
+    return n;
 }
 
 std::string listed(const std::vector<TaskRow>& rows)
@@ -169,9 +205,9 @@ long count_of(TSQLiteDatabase& db, const char* query)
     return std::atol(db.run_query(query).field_text("n").c_str());
 }
 
-// Throws a Failure that says what is wrong unless the data file holds whole
-// generations no later than `latest`.
-void verify(const std::string& path, long latest)
+// What the data file holds, each part checked to be one whole generation no
+// later than `latest`; throws a Failure that says what is wrong otherwise.
+Stored verify(const std::string& path, long latest)
 {
     if (!fs::exists(path))
         throw Failure("the data file is gone");
@@ -181,10 +217,7 @@ void verify(const std::string& path, long latest)
     if (integrity.row_total() != 1 || integrity.field_text("integrity_check") != "ok")
         throw Failure("integrity check: " + integrity.field_text("integrity_check"));
 
-    const auto whole = [latest](std::optional<long> n, const char* what, std::size_t index, bool same) {
-        if (!n || *n > latest || !same)
-            throw Failure(std::string(what) + " of day " + std::to_string(index) + " is no whole generation");
-    };
+    Stored stored;
     long task_rows = 0;
     for (std::size_t i = 0; i < saved_days.size(); ++i) {
         const std::string key = day_key(saved_days[i]);
@@ -192,19 +225,23 @@ void verify(const std::string& path, long latest)
         const std::string prefix = "d" + std::to_string(i) + "-g";
         const auto n = rows.empty() ? std::nullopt : generation_in(rows[0].sItem, prefix);
         if (!n || *n > latest || rows != day_tasks(i, *n))
-            throw Failure("tasks of " + key + " are no whole generation:" + listed(rows));
+            throw Failure("the tasks of " + key + " are no whole generation:" + listed(rows));
+        stored.tasks[i] = *n;
         task_rows += long(rows.size());
 
         TSQLiteTable notes = db.run_query("SELECT sNote FROM zor_note WHERE sDate = ?", {key});
         const std::string note = notes.at_end() ? "" : shown_note_text(notes.field_text("sNote"));
         const auto m = generation_in(note, prefix);
-        whole(m, "the note", i, notes.row_total() == 1 && m && note == day_note(i, *m));
+        if (notes.row_total() != 1 || !m || *m > latest || note != day_note(i, *m))
+            throw Failure("the note of " + key + " (" + std::to_string(notes.row_total()) + " rows) is no whole generation");
+        stored.notes[i] = *m;
     }
 
     const std::vector<AnniversaryRow> table = load_anniversaries(db);
     const auto a = table.empty() ? std::nullopt : generation_in(table[0].Desc, "g");
     if (!a || *a > latest || table != anniversaries(*a))
         throw Failure("the anniversary table (" + std::to_string(table.size()) + " rows) is no whole generation");
+    stored.anniversaries = *a;
 
     std::vector<TaskRow> from = load_day_tasks(db, day_key(move_from));
     std::vector<TaskRow> to = load_day_tasks(db, day_key(move_to));
@@ -212,7 +249,8 @@ void verify(const std::string& path, long latest)
     const std::string pair = "moved task: " + day_key(move_from) + listed(from) + "; " + day_key(move_to) + listed(to);
     if (count(from) + count(to) != 1)
         throw Failure("the " + pair);
-    (count(from) ? from : to).pop_back();
+    stored.mover_on_from = count(from) == 1;
+    (stored.mover_on_from ? from : to).pop_back();
     if (from != fixed_from || to != fixed_to)
         throw Failure("the days of the " + pair);
     task_rows += long(fixed_from.size() + fixed_to.size() + 1);
@@ -222,6 +260,7 @@ void verify(const std::string& path, long latest)
         || count_of(db, "SELECT COUNT(*) AS n FROM zor_note") != long(saved_days.size())
         || count_of(db, "SELECT COUNT(*) AS n FROM zor_jnr") != long(table.size()))
         throw Failure("rows stored outside the days written");
+    return stored;
 }
 
 } // namespace
@@ -251,26 +290,36 @@ int main(int argc, char* argv[])
     const auto started = std::chrono::steady_clock::now();
     try {
         store_first_generation(path);
+        Stored reported;
         for (long kill = 1; kill <= kills; ++kill) {
             Writer writer(writer_program, folder.path().string(), latest + 1);
             for (int i = lines_before(random); i > 0; --i) {
                 const auto line = writer.line(60);
                 if (!line)
                     throw Failure("the writer ended with status " + std::to_string(writer.status()));
-                latest = std::max(latest, generation_of(*line));
+                latest = std::max(latest, apply_progress(*line, reported));
             }
             std::this_thread::sleep_for(std::chrono::microseconds(pause_us(random)));
             writer.kill();
             while (const auto line = writer.line(60))
-                latest = std::max(latest, generation_of(*line));
+                latest = std::max(latest, apply_progress(*line, reported));
             // A journal left behind means the kill came inside a transaction.
             std::error_code error;
             if (fs::file_size(journal, error) > 0 && !error)
                 ++inside_transaction;
             try {
-                // Saves reported done are no later than `latest`; the one
-                // under way when the kill came may be the next generation's.
-                verify(path, latest + 1);
+                // Every save reported is kept; the one under way when the kill
+                // came is there whole or not at all, and it may belong to the
+                // generation after the last one reported.
+                const Stored stored = verify(path, latest + 1);
+                if (differences(stored, reported) > 1)
+                    throw Failure("more than the save under way differs from the saves reported");
+                for (std::size_t i = 0; i < saved_days.size(); ++i)
+                    if (stored.tasks[i] < reported.tasks[i] || stored.notes[i] < reported.notes[i])
+                        throw Failure("a reported save of day " + day_key(saved_days[i]) + " was lost");
+                if (stored.anniversaries < reported.anniversaries)
+                    throw Failure("a reported save of the anniversary table was lost");
+                reported = stored;
             } catch (const Failure& failure) {
                 throw Failure("after kill " + std::to_string(kill) + ": " + failure.what());
             }
