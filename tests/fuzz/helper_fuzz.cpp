@@ -94,8 +94,8 @@ std::vector<std::string_view> parts_of(std::string_view input)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    char name[] = "/tmp/kelvara-helper-fuzz-XXXXXX";
-    if (!::mkdtemp(name))
+    std::string name = (fs::temp_directory_path() / "kelvara-helper-fuzz-XXXXXX").string();
+    if (!::mkdtemp(name.data()))
         std::abort();
     root = name;
     home = root / "home";
