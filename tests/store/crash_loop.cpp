@@ -3,6 +3,8 @@
 // must pass SQLite's integrity check, and every day must hold one whole
 // generation of its content (crash_days.h): never a mix of two, a duplicate or
 // nothing; the task carried back and forth must be on exactly one of its days.
+// Every save the writer reported done must be kept, and only the save under
+// way at the kill may differ from them, stored whole or not at all.
 //
 // Usage: crash_loop <crash_writer> [kills (default 25)] [seed]
 // The seed is printed, so that a failing run can be repeated.
@@ -141,8 +143,6 @@ struct Stored {
     std::vector<long> notes = std::vector<long>(saved_days.size());
     long anniversaries = 0;
     bool mover_on_from = true;
-
-    bool operator==(const Stored&) const = default;
 };
 
 // The parts in which `a` and `b` differ.
