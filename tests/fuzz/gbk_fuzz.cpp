@@ -2,8 +2,10 @@
 // - UTF-8 to GBK converts unit by unit (a well-formed character, or one invalid
 //   byte), each unit becoming its GBK character or one "?";
 // - a GBK character decodes back to the very UTF-8 character it came from;
-// - GBK to UTF-8 always gives well-formed UTF-8, and valid GBK converts back
-//   to the same bytes.
+// - GBK to UTF-8 always gives well-formed UTF-8, converts character by
+//   character (a byte, or a lead byte with its trail byte), each byte that
+//   starts no character becoming U+FFFD with conversion going on at the next
+//   byte; valid GBK converts back to the same bytes.
 
 #include "common/gbk.h"
 #include "common/text.h"
@@ -52,6 +54,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string utf8 = gbk_to_utf8(input);
     require(is_utf8(utf8), "GBK to UTF-8 gives well-formed UTF-8");
+    std::string by_characters;
+    for (std::size_t at = 0; at < input.size();) {
+        const std::string one = gbk_to_utf8(input.substr(at, 1));
+        require(!one.empty() && utf8_sequence_length(one) == one.size(), "a byte alone decodes to one character");
+        const std::string two = one == replacement ? gbk_to_utf8(input.substr(at, 2)) : std::string();
+        const bool pair = at + 1 < input.size() && !two.empty() && two != replacement
+                          && utf8_sequence_length(two) == two.size();
+        by_characters += pair ? two : one;
+        at += pair ? 2 : 1;
+    }
+    require(utf8 == by_characters, "GBK to UTF-8 goes character by character and resumes after an invalid byte");
     if (utf8.find(replacement) == std::string::npos)
         require(utf8_to_gbk(utf8) == input, "valid GBK converts back to the same bytes");
     return 0;

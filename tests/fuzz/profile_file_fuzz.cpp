@@ -57,41 +57,90 @@ std::vector<std::string_view> lines_of(std::string_view bytes)
     return lines;
 }
 
-// True for a line a write may replace or add: a header of the section, or a
-// line of one of the keys (in whichever section).
-bool may_be_written(std::string_view line)
+// A line's text as the reader takes it: without its LF and one CR before it, as GBK.
+std::string text_of(std::string_view line)
 {
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
+    if (line.ends_with('\n'))
         line.remove_suffix(1);
-    const std::string text = gbk_to_utf8(line);
-    const std::string_view content = trimmed_spaces_and_tabs(text);
-    if (!content.empty() && content.front() == '[') {
-        const std::string_view name = content.substr(1, content.find(']') - 1);
-        return equal_ignoring_ascii_case(trimmed_spaces_and_tabs(name), section);
-    }
-    const std::size_t equals = content.find('=');
-    if (content.empty() || content.front() == ';' || equals == std::string_view::npos)
-        return false;
-    const std::string_view key = trimmed_spaces_and_tabs(content.substr(0, equals));
-    return std::any_of(std::begin(keys), std::end(keys),
-                       [&](std::string_view k) { return equal_ignoring_ascii_case(key, k); });
+    if (line.ends_with('\r'))
+        line.remove_suffix(1);
+    return gbk_to_utf8(line);
 }
 
-// Every other line is in `after` as it was in `before`, in the same order. A
-// last line without a line ending may have got one, as a line follows it now.
+// The section name when the text is a header "[name]".
+std::optional<std::string_view> header_of(std::string_view text)
+{
+    const std::string_view content = trimmed_spaces_and_tabs(text);
+    if (content.empty() || content.front() != '[')
+        return std::nullopt;
+    return trimmed_spaces_and_tabs(content.substr(1, content.find(']') - 1));
+}
+
+bool is_option_header(std::string_view line)
+{
+    const std::string text = text_of(line);
+    const auto name = header_of(text);
+    return name && equal_ignoring_ascii_case(*name, section);
+}
+
+// For each line, whether writing the keys may replace it: the first line of
+// each key inside the sections of that name, the one a read finds. With
+// `headers_added`, the section's headers too, as writing adds one to a file
+// without it. Every other line must stay.
+std::vector<bool> written_lines(const std::vector<std::string_view>& lines, bool headers_added)
+{
+    std::vector<bool> written(lines.size(), false);
+    std::vector<bool> found(std::size(keys), false);
+    bool inside = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string text = text_of(lines[i]);
+        if (const auto name = header_of(text)) {
+            inside = equal_ignoring_ascii_case(*name, section);
+            written[i] = inside && headers_added;
+            continue;
+        }
+        const std::string_view content = trimmed_spaces_and_tabs(text);
+        const std::size_t equals = content.find('=');
+        if (!inside || content.empty() || content.front() == ';' || equals == std::string_view::npos)
+            continue;
+        const std::string_view key = trimmed_spaces_and_tabs(content.substr(0, equals));
+        for (std::size_t k = 0; k < std::size(keys); ++k) {
+            if (!found[k] && equal_ignoring_ascii_case(key, keys[k])) {
+                found[k] = true;
+                written[i] = true;
+            }
+        }
+    }
+    return written;
+}
+
+// The lines not marked, in order.
+std::vector<std::string_view> unmarked(const std::vector<std::string_view>& lines, const std::vector<bool>& marked)
+{
+    std::vector<std::string_view> kept;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (!marked[i])
+            kept.push_back(lines[i]);
+    return kept;
+}
+
+// Every line a write does not own is in `after` as it was in `before`, in the
+// same order. A last line without a line ending may have got one, as a line
+// follows it now.
 void require_kept(std::string_view before, std::string_view after)
 {
-    std::vector<std::string_view> old_lines = lines_of(before);
-    std::vector<std::string_view> new_lines = lines_of(after);
+    const std::vector<std::string_view> old_all = lines_of(before);
+    const std::vector<std::string_view> new_all = lines_of(after);
+    const bool had_section = std::any_of(old_all.begin(), old_all.end(), is_option_header);
+    const std::vector<std::string_view> old_lines = unmarked(old_all, written_lines(old_all, false));
+    const std::vector<std::string_view> new_lines = unmarked(new_all, written_lines(new_all, !had_section));
     const bool unended = !before.empty() && before.back() != '\n';
-    const std::string_view last = unended ? old_lines.back() : std::string_view();
-    std::erase_if(old_lines, may_be_written);
-    std::erase_if(new_lines, may_be_written);
+    const std::string_view last = unended ? old_all.back() : std::string_view();
     require(old_lines.size() == new_lines.size(), "unwritten lines kept");
     for (std::size_t i = 0; i < old_lines.size(); ++i) {
         if (old_lines[i] == new_lines[i])
             continue;
-        const bool is_last = unended && i + 1 == old_lines.size() && old_lines[i].data() == last.data();
+        const bool is_last = unended && old_lines[i].data() == last.data();
         const std::string ended = std::string(last) + (last.ends_with('\r') ? "\n" : "\r\n");
         require(is_last && new_lines[i] == ended, "unwritten lines kept byte for byte");
     }
