@@ -288,21 +288,23 @@ bool MonthView::eventFilter(QObject* watched, QEvent* event)
             emit today_clicked();
         return false;
     }
+    // Every event of the 74 cell labels passes here (polish, show, paint, ...):
+    // only the mouse buttons look the day up.
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick
+        && type != QEvent::MouseButtonRelease)
+        return QWidget::eventFilter(watched, event);
     auto* label = qobject_cast<QLabel*>(watched);
-    if (!label || !label->property("tag").isValid())
+    const QVariant tag = label ? label->property("tag") : QVariant();
+    if (!tag.isValid())
         return QWidget::eventFilter(watched, event);
 
-    const int day = label->property("tag").toInt();
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        emit day_pressed(day);
-        return true;
-    case QEvent::MouseButtonRelease:
+    const int day = tag.toInt();
+    if (type == QEvent::MouseButtonRelease) {
         if (left_click_inside(label, event))
             emit day_clicked(day);
-        return true;
-    default:
-        return QWidget::eventFilter(watched, event);
+    } else {
+        emit day_pressed(day);
     }
+    return true;
 }

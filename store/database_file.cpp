@@ -26,21 +26,23 @@ constexpr Table tables[] = {
     {"zor_jnr", statements::drop_zor_jnr, statements::create_zor_jnr, nullptr, false},
 };
 
-// Builds the schema and the version row into an open, empty database.
+// Builds the schema and the version row into an open, empty database, in one
+// transaction: the file is flushed to the disk once, at its commit, instead of
+// once per statement.
 void create_schema(TSQLiteDatabase& db)
 {
+    db.run_statement(statements::journal_in_memory);
+    TransactionGuard transaction(db);
     for (const Table& table : tables) {
         if (db.table_exists(table.name))
             db.run_statement(table.drop);
         db.run_statement(table.create);
         if (table.index)
             db.run_statement(table.index);
-        if (table.version_row) {
-            TransactionGuard transaction(db);
+        if (table.version_row)
             db.run_statement(statements::insert_config, {"1", "1", "数据库版本"});
-            transaction.commit();
-        }
     }
+    transaction.commit();
 }
 
 std::string open_failure(const std::string& path, const std::string& reason)

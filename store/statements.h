@@ -10,6 +10,10 @@ namespace statements {
 inline constexpr const char table_exists[] =
     "SELECT name FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE";
 
+// The file being built keeps its rollback journal in memory: a failure
+// removes the whole file, so the journal only has to serve a rollback.
+inline constexpr const char journal_in_memory[] = "PRAGMA journal_mode=MEMORY";
+
 inline constexpr const char drop_zor_config[] = "DROP TABLE zor_config";
 inline constexpr const char drop_zor_schedule[] = "DROP TABLE zor_schedule";
 inline constexpr const char drop_zor_note[] = "DROP TABLE zor_note";

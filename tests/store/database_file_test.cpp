@@ -77,6 +77,10 @@ TEST(DatabaseFile, NewFileHoldsExactlyTheSchemaAndTheVersionRow)
     for (const char* table : {"zor_schedule", "zor_note", "zor_jnr"})
         EXPECT_EQ(db.run_query((std::string("SELECT * FROM ") + table).c_str()).row_total(), 0) << table;
 
+    // The creation's journal in memory stays with the creating connection: the
+    // saves of the running program keep their rollback journal on the disk.
+    EXPECT_EQ(db.run_query("PRAGMA journal_mode").field_text("journal_mode"), "delete");
+
     // Built aside and renamed: nothing but the data file is left behind.
     db.close_database();
     EXPECT_THAT(folder_entries(folder), testing::ElementsAre(data_file_name));
