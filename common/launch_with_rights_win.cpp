@@ -1,8 +1,6 @@
-#include "common/launch_with_rights.h"
+#include "common/launch_with_rights_win.h"
 
 #include "common/wide_text_win.h"
-
-#include <shellapi.h>
 
 #include <stdexcept>
 
@@ -23,7 +21,8 @@ std::runtime_error system_failure(DWORD code)
 }
 
 // ShellExecuteEx with "runas": the system asks the user for elevation.
-void start_elevated(NativeWindow owner, const std::wstring& file, const std::wstring& parameters)
+void start_elevated(const LaunchCalls& calls, NativeWindow owner, const std::wstring& file,
+                    const std::wstring& parameters)
 {
     SHELLEXECUTEINFOW info {};
     info.cbSize = sizeof info;
@@ -34,21 +33,39 @@ void start_elevated(NativeWindow owner, const std::wstring& file, const std::wst
     info.lpParameters = parameters.c_str();
     info.lpDirectory = nullptr;
     info.nShow = SW_SHOWNORMAL;
-    if (!ShellExecuteExW(&info))
+    if (!calls.shell_execute_ex(&info))
         throw system_failure(GetLastError());
 }
 
 } // namespace
 
+LaunchCalls system_launch_calls()
+{
+    return LaunchCalls {
+        [](OSVERSIONINFOW* info) {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+            return GetVersionExW(info);
+#pragma GCC diagnostic pop
+        },
+        is_admin_user,
+        show_system_message,
+        ShellExecuteW,
+        ShellExecuteExW,
+    };
+}
+
 std::string os_version_name()
+{
+    return os_version_name(system_launch_calls());
+}
+
+std::string os_version_name(const LaunchCalls& calls)
 {
     OSVERSIONINFOW info {};
     info.dwOSVersionInfoSize = sizeof info;
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-    if (!GetVersionExW(&info))
+    if (!calls.get_version(&info))
         return "osUnknown";
-#pragma GCC diagnostic pop
     return os_generation_name(info.dwPlatformId, info.dwMajorVersion, info.dwMinorVersion,
                               utf8_of(info.szCSDVersion));
 }
@@ -90,19 +107,27 @@ void show_system_message(const std::string& text, const std::string& caption, Me
 void launch_with_rights(const std::string& folder, NativeWindow owner, const std::string& program_path,
                         const std::string& parameters, const std::string& generation)
 {
+    launch_with_rights(system_launch_calls(), folder, owner, program_path, parameters, generation);
+}
+
+void launch_with_rights(const LaunchCalls& calls, const std::string& folder, NativeWindow owner,
+                        const std::string& program_path, const std::string& parameters,
+                        const std::string& generation)
+{
     // Empty parameters still become a pair of quotes, which the helper ignores.
     const std::wstring file = L"\"" + wide_of(program_path) + L"\"";
     const std::wstring quoted_parameters = L"\"" + wide_of(parameters) + L"\"";
     if (generation == "osUnknown") {
-        start_elevated(owner, file, quoted_parameters);
+        start_elevated(calls, owner, file, quoted_parameters);
         return;
     }
-    if (is_admin_user()) {
-        ShellExecuteW(static_cast<HWND>(owner), L"open", file.c_str(), quoted_parameters.c_str(), nullptr, SW_SHOW);
+    if (calls.is_admin()) {
+        calls.shell_execute(static_cast<HWND>(owner), L"open", file.c_str(), quoted_parameters.c_str(), nullptr,
+                            SW_SHOW);
         return;
     }
     const std::string caption = read_language_text(folder, "trelvane_messagebox", "message_caption_alter");
     const std::string message = read_language_text(folder, "trelvane_messagebox", "message_accountchoose");
-    show_system_message(message, caption, MessageIcon::information);
-    start_elevated(owner, file, quoted_parameters);
+    calls.show_message(message, caption, MessageIcon::information);
+    start_elevated(calls, owner, file, quoted_parameters);
 }
