@@ -238,7 +238,7 @@ void TFRM_Date::build_note_page()
     // Children made after their parent was shown stay hidden until shown; Tab
     // goes through them right after the task tab's controls, as if they had
     // been built with them.
-    QWidget* after = findChild<QPushButton*>("Button2");
+    QWidget* after = client_->findChild<QPushButton*>("Button2");
     for (QWidget* next : {static_cast<QWidget*>(Memo_note_), static_cast<QWidget*>(edit), static_cast<QWidget*>(manage)}) {
         next->show();
         setTabOrder(after, next);
