@@ -36,6 +36,8 @@ constexpr int client_height = TFRM_Date::outer_height - CaptionBar::height_px
 constexpr int month_view_height = 254;
 constexpr int bottom_bar_height = 32;
 constexpr int page_control_height = client_height - month_view_height - bottom_bar_height;
+constexpr int page_button_top = page_control_height - SlantedTabBar::height_px - 25 - 3;
+constexpr int page_list_height = page_button_top - 3;
 
 constexpr char instance_mark[] = "scr_gravlet_vko";
 
@@ -174,14 +176,17 @@ void TFRM_Date::build_client_area()
     auto* tasks_page = new QWidget;
     tasks_page->setObjectName("tab_tasks");
     page_control->addTab(tasks_page, QString::fromUtf8("计划任务"));
-    auto* notes_page = new QWidget;
-    notes_page->setObjectName("tab_notes");
-    page_control->addTab(notes_page, QString::fromUtf8("记事便笺"));
+    notes_page_ = new QWidget;
+    notes_page_->setObjectName("tab_notes");
+    page_control->addTab(notes_page_, QString::fromUtf8("记事便笺"));
+    // The note tab lies beneath the task tab at start: its controls are not
+    // part of the first picture.
+    connect(page_control, &QTabWidget::currentChanged, this, [this, page_control](int index) {
+        if (page_control->widget(index) == notes_page_)
+            build_note_page();
+    });
 
-    const int button_top = page_control_height - SlantedTabBar::height_px - 25 - 3;
-    const int list_height = button_top - 3;
-    build_task_page(tasks_page, list_height, button_top);
-    build_note_page(notes_page, list_height, button_top);
+    build_task_page(tasks_page, page_list_height, page_button_top);
     build_bottom_bar();
     build_dock_timers();
 }
@@ -214,17 +219,37 @@ void TFRM_Date::build_task_page(QWidget* page, int list_height, int button_top)
     }
 }
 
-void TFRM_Date::build_note_page(QWidget* page, int list_height, int button_top)
+void TFRM_Date::build_note_page()
 {
+    if (Memo_note_)
+        return;
+    QWidget* page = notes_page_;
     Memo_note_ = new NoteArea(page);
     Memo_note_->setObjectName("Memo_note");
-    Memo_note_->setGeometry(0, 0, client_width, list_height);
+    Memo_note_->setGeometry(0, 0, client_width, page_list_height);
+    Memo_note_->setPlainText(QString::fromStdString(day_.note()));
     connect(Memo_note_, &NoteArea::double_clicked, this, &TFRM_Date::Memo_noteDblClick);
 
-    QPushButton* edit = make_button(page, "Button1", QString::fromUtf8("编辑(&E)"), QRect(4, button_top, 55, 25));
+    QPushButton* edit = make_button(page, "Button1", QString::fromUtf8("编辑(&E)"), QRect(4, page_button_top, 55, 25));
     connect(edit, &QPushButton::clicked, this, &TFRM_Date::Memo_noteDblClick);
-    QPushButton* manage = make_button(page, "Button9", QString::fromUtf8("管理"), QRect(4 + 55 + 8, button_top, 55, 25));
+    QPushButton* manage = make_button(page, "Button9", QString::fromUtf8("管理"), QRect(4 + 55 + 8, page_button_top, 55, 25));
     connect(manage, &QPushButton::clicked, this, &TFRM_Date::Button9Click);
+
+    // Children made after their parent was shown stay hidden until shown; Tab
+    // goes through them right after the task tab's controls, as if they had
+    // been built with them.
+    QWidget* after = client_->findChild<QPushButton*>("Button2");
+    for (QWidget* next : {static_cast<QWidget*>(Memo_note_), static_cast<QWidget*>(edit), static_cast<QWidget*>(manage)}) {
+        next->show();
+        setTabOrder(after, next);
+        after = next;
+    }
+}
+
+NoteArea* TFRM_Date::note_area()
+{
+    build_note_page();
+    return Memo_note_;
 }
 
 void TFRM_Date::build_bottom_bar()
@@ -332,5 +357,7 @@ void TFRM_Date::show_tasks()
 
 void TFRM_Date::show_note(const std::string& text)
 {
-    Memo_note_->setPlainText(QString::fromStdString(text));
+    // A note tab not yet built takes the day's note when it is.
+    if (Memo_note_)
+        Memo_note_->setPlainText(QString::fromStdString(text));
 }

@@ -49,6 +49,9 @@ public:
 
     const AppState& app_state() const { return state_; }
     const DayModel& day() const { return day_; }
+    // The note area of the tab "记事便笺"; the tab's controls are built when it
+    // is first shown or by this call.
+    NoteArea* note_area();
 
     // The session is ending or the process was asked to end (a signal): the
     // shutdown step runs with nobody watching, so a failure is written to
@@ -88,7 +91,7 @@ private:
     void initapp_fromfx();
     void build_client_area();
     void build_task_page(QWidget* page, int list_height, int button_top);
-    void build_note_page(QWidget* page, int list_height, int button_top);
+    void build_note_page();
     void build_bottom_bar();
     void place_on_screen();
 
@@ -165,6 +168,7 @@ private:
     QWidget* client_ = nullptr;
     MonthView* month_view_ = nullptr;
     TaskGridView* sg_mon_log_ = nullptr;
+    QWidget* notes_page_ = nullptr;
     NoteArea* Memo_note_ = nullptr;
     QTimer* Timer_apprun_ = nullptr;
     QTimer* Timer_taskhint_ = nullptr;

@@ -88,7 +88,6 @@ MonthView::MonthView(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("month_view"));
     setFixedSize(322, 254);
-    build_menus();
     build_header();
     build_weekdays();
 
@@ -106,8 +105,10 @@ MonthView::MonthView(QWidget* parent) : QWidget(parent)
     build_daycells();
 }
 
-void MonthView::build_menus()
+QMenu* MonthView::month_menu()
 {
+    if (MenuMonth_)
+        return MenuMonth_;
     MenuMonth_ = new QMenu(this);
     MenuMonth_->setObjectName(QStringLiteral("MenuMonth"));
     for (int month = 1; month <= 12; ++month) {
@@ -116,7 +117,13 @@ void MonthView::build_menus()
         item->setData(month);
         connect(item, &QAction::triggered, this, [this, month] { emit month_chosen(month); });
     }
+    return MenuMonth_;
+}
 
+QMenu* MonthView::year_menu()
+{
+    if (MenuYear_)
+        return MenuYear_;
     // Fifteen groups of ten years, captioned with the decade before: 1901-2050.
     MenuYear_ = new QMenu(this);
     MenuYear_->setObjectName(QStringLiteral("MenuYear"));
@@ -130,6 +137,7 @@ void MonthView::build_menus()
             connect(item, &QAction::triggered, this, [this, year] { emit year_chosen(year); });
         }
     }
+    return MenuYear_;
 }
 
 void MonthView::build_header()
@@ -151,16 +159,17 @@ void MonthView::build_header()
     Label_month_->setToolTip(QStringLiteral("鼠标右键将弹出月份选择菜单"));
     QLabel* Label18 = make_label(this, "Label18", QStringLiteral("月"), at(114, 7), heiti_font(), green);
 
-    // The right button on the year and month texts opens their menus.
-    const auto attach_menu = [this](QLabel* label, QMenu* menu) {
+    // The right button on the year and month texts opens their menus, built
+    // when first asked for: they are not part of the first picture.
+    const auto attach_menu = [this](QLabel* label, QMenu* (MonthView::*menu)()) {
         label->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(label, &QWidget::customContextMenuRequested, menu,
-                [label, menu](const QPoint& pos) { menu->popup(label->mapToGlobal(pos)); });
+        connect(label, &QWidget::customContextMenuRequested, this,
+                [this, label, menu](const QPoint& pos) { (this->*menu)()->popup(label->mapToGlobal(pos)); });
     };
-    attach_menu(label_year_, MenuYear_);
-    attach_menu(Label19, MenuYear_);
-    attach_menu(Label_month_, MenuMonth_);
-    attach_menu(Label18, MenuMonth_);
+    attach_menu(label_year_, &MonthView::year_menu);
+    attach_menu(Label19, &MonthView::year_menu);
+    attach_menu(Label_month_, &MonthView::month_menu);
+    attach_menu(Label18, &MonthView::month_menu);
 
     sb_date_right_ = new ArrowButton(ArrowButton::Direction::right, this);
     sb_date_right_->setObjectName(QStringLiteral("sb_date_right"));

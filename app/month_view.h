@@ -29,6 +29,11 @@ public:
     QString year_text() const;
     QString month_text() const;
 
+    // The drop-down menus of the month text (12 months) and of the year text
+    // (15 decades of ten years, 1901-2050), created on the first call.
+    QMenu* month_menu();
+    QMenu* year_menu();
+
     // Cell n (1 to 37): day label, lunar label, task mark, note mark.
     QLabel* day_label(int n) const { return day_labels_.at(n - 1); }
     QLabel* lunar_label(int n) const { return lunar_labels_.at(n - 1); }
@@ -56,7 +61,6 @@ protected:
 
 private:
     void build_header();
-    void build_menus();
     void build_weekdays();
 
     ArrowButton* sb_date_left_ = nullptr;

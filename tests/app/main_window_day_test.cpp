@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -77,7 +78,7 @@ class MainWindowDayTest : public QObject {
     const TaskGrid& grid() const { return w_->day().task_grid(); }
     MonthView* month_view() const { return w_->findChild<MonthView*>("month_view"); }
     TaskGridView* task_list() const { return w_->findChild<TaskGridView*>("sg_mon_log"); }
-    QString note_shown() const { return w_->findChild<QPlainTextEdit*>("Memo_note")->toPlainText(); }
+    QString note_shown() const { return w_->note_area()->toPlainText(); }
 
     // Starts the window on `today` after `prepare` wrote the data file.
     void start(year_month_day today, const std::function<void(TSQLiteDatabase&)>& prepare = {})
@@ -122,6 +123,8 @@ class MainWindowDayTest : public QObject {
         QTest::mouseDClick(task_list()->viewport(), Qt::LeftButton, {}, at);
     }
     void click_button(const char* name) { click(w_.get(), name); }
+    // Brings the tab "记事便笺" with the note's buttons to the front.
+    void open_note_tab() { w_->findChild<QTabWidget*>("page_control")->setCurrentIndex(1); }
 
 private slots:
     void init()
@@ -283,6 +286,7 @@ private slots:
             return refusal;
         };
         QCOMPARE(refusal_of("bt_plan_add"), QString::fromUtf8(unreadable_tasks_refusal.data()));
+        open_note_tab();
         QCOMPARE(refusal_of("Button1"), QString::fromUtf8(unreadable_note_refusal.data()));
         QVERIFY(!w_->app_state().tasks_dirty);
     }
@@ -357,6 +361,7 @@ private slots:
                 editor->findChild<QPlainTextEdit*>("Memo1")->setPlainText(text);
                 click(editor, button);
             });
+            open_note_tab();
             click_button("Button1");
         };
         const int cell = cell_of(15);

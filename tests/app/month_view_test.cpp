@@ -201,7 +201,7 @@ void MonthViewTest::header_actions_emit_their_signals()
 
 void MonthViewTest::month_menu()
 {
-    auto* menu = view_->findChild<QMenu*>("MenuMonth");
+    QMenu* menu = view_->month_menu();
     QVERIFY(menu);
     QCOMPARE(menu->actions().size(), 12);
     for (int month = 1; month <= 12; ++month) {
@@ -218,7 +218,7 @@ void MonthViewTest::month_menu()
 
 void MonthViewTest::year_menu()
 {
-    auto* menu = view_->findChild<QMenu*>("MenuYear");
+    QMenu* menu = view_->year_menu();
     QVERIFY(menu);
     const QList<QAction*> groups = menu->actions();
     QCOMPARE(groups.size(), 15);
@@ -250,12 +250,14 @@ void MonthViewTest::header_labels_open_their_menus_on_the_right_button()
                  {"Label18", "MenuMonth"}};
     for (const auto& c : cases) {
         auto* label = view_->findChild<QLabel*>(c.label);
-        auto* menu = view_->findChild<QMenu*>(c.menu);
         QTest::mouseClick(label, Qt::LeftButton);
-        QVERIFY2(!menu->isVisible(), c.label);
+        // The menus are built on the first right click.
+        auto* menu = view_->findChild<QMenu*>(c.menu);
+        QVERIFY2(!menu || !menu->isVisible(), c.label);
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), label->mapToGlobal(QPoint(2, 2)));
         QApplication::sendEvent(label, &event);
-        QVERIFY2(menu->isVisible(), c.label);
+        menu = view_->findChild<QMenu*>(c.menu);
+        QVERIFY2(menu && menu->isVisible(), c.label);
         menu->hide();
     }
 }

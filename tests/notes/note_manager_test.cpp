@@ -5,6 +5,7 @@
 #include "app/clock.h"
 #include "app/main_window.h"
 #include "app/month_view.h"
+#include "notes/note_area.h"
 #include "notes/note_manager.h"
 #include "notes/note_store.h"
 #include "store/database_file.h"
@@ -14,6 +15,7 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -48,7 +50,7 @@ class NoteManagerTest : public QObject {
     {
         return w_->findChild<MonthView*>("month_view")->note_mark(day + 5)->isVisible();  // 1 March 2024 is a Friday
     }
-    QString note_area() const { return w_->findChild<QPlainTextEdit*>("Memo_note")->toPlainText(); }
+    QString note_area() const { return w_->note_area()->toPlainText(); }
 
     // Starts the main window on 15 March 2024 with notes on the 15th and the 16th.
     void start()
@@ -68,6 +70,7 @@ class NoteManagerTest : public QObject {
             if (manager->isVisible())
                 fail_and_close(manager, "the step left the manager open");
         });
+        w_->findChild<QTabWidget*>("page_control")->setCurrentIndex(1);  // "记事便笺" holds "管理"
         QTest::mouseClick(w_->findChild<QPushButton*>("Button9"), Qt::LeftButton);
         QVERIFY(ran);
     }

@@ -97,6 +97,7 @@ class OptionDialogTest : public QObject {
                 click(editor, "Button3");
                 click(editor, "Button2");
             });
+            w_->findChild<QTabWidget*>("page_control")->setCurrentIndex(1);  // "记事便笺" holds "编辑"
             click(w_.get(), "Button1");
             break;
         }
@@ -262,6 +263,7 @@ private slots:
             colour = memo->palette().color(QPalette::Text);
             click(editor, "Button2");
         });
+        w_->findChild<QTabWidget*>("page_control")->setCurrentIndex(1);  // "记事便笺" holds "编辑"
         click(w_.get(), "Button1");
         QCOMPARE(font.pointSize(), 14);
         QCOMPARE(colour, QColor(255, 0, 0));
