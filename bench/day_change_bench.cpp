@@ -6,6 +6,7 @@
 #include "app/clock.h"
 #include "app/main_window.h"
 #include "app/month_view.h"
+#include "bench/offscreen_application.h"
 #include "bench/sample_database.h"
 #include "store/day_key.h"
 #include "store/sqlite_database.h"
@@ -16,7 +17,6 @@
 
 #include <QApplication>
 #include <QByteArray>
-#include <QString>
 #include <QtGlobal>
 #include <QTemporaryDir>
 
@@ -100,25 +100,14 @@ BENCHMARK(BM_day_change)
     ->Args({0, 0})
     ->Unit(benchmark::kMillisecond);
 
-QtMessageHandler default_handler = nullptr;
-
-// The offscreen platform cannot raise a window and says so at every show;
-// everything else goes on to Qt's own handler.
-void drop_raise_notice(QtMsgType type, const QMessageLogContext& context, const QString& text)
-{
-    if (!text.contains(QLatin1String("does not support raise()")))
-        default_handler(type, context, text);
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir runtime_folder;
     qputenv("XDG_RUNTIME_DIR", runtime_folder.path().toUtf8());
-    default_handler = qInstallMessageHandler(drop_raise_notice);
+    use_offscreen_platform();
     QApplication app(argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

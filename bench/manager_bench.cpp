@@ -6,6 +6,7 @@
 
 #include "app/day_model.h"
 #include "app/day_tree.h"
+#include "bench/offscreen_application.h"
 #include "bench/sample_database.h"
 #include "notes/note_manager.h"
 #include "store/sqlite_database.h"
@@ -15,10 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QByteArray>
-#include <QString>
 #include <QTreeView>
-#include <QtGlobal>
 
 #include <malloc.h>
 
@@ -131,16 +129,6 @@ void BM_open_note_manager(benchmark::State& state)
 }
 BENCHMARK(BM_open_note_manager)->Unit(benchmark::kMillisecond);
 
-QtMessageHandler default_handler = nullptr;
-
-// The offscreen platform cannot raise a window and says so at every show;
-// everything else goes on to Qt's own handler.
-void drop_raise_notice(QtMsgType type, const QMessageLogContext& context, const QString& text)
-{
-    if (!text.contains(QLatin1String("does not support raise()")))
-        default_handler(type, context, text);
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -152,8 +140,7 @@ int main(int argc, char** argv)
     // kept, every benchmark measures its own work whatever the order.
     mallopt(M_MMAP_THRESHOLD, 256 << 20);
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    default_handler = qInstallMessageHandler(drop_raise_notice);
+    use_offscreen_platform();
     QApplication app(argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
