@@ -262,7 +262,6 @@ void TFRM_Date::build_bottom_bar()
     ToolButton1_->setGeometry(0, 0, 32, 32);
     connect(ToolButton1_, &QToolButton::clicked, this, &TFRM_Date::ToolButton1Click);
     make_home_page_link(bottom_bar, "l_info", QPoint(42, 7), skin::window_text);
-    build_main_menu();
 }
 
 void TFRM_Date::showEvent(QShowEvent* event)

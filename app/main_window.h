@@ -52,6 +52,9 @@ public:
     // The note area of the tab "记事便笺"; the tab's controls are built when it
     // is first shown or by this call.
     NoteArea* note_area();
+    // The menu the tool button of the bottom bar drops down; built when it is
+    // first dropped down or by this call.
+    QMenu* main_menu();
 
     // The session is ending or the process was asked to end (a signal): the
     // shutdown step runs with nobody watching, so a failure is written to
@@ -101,7 +104,6 @@ private:
     void sync_dock_timers();
 
     // Main menu and the home-page link.
-    void build_main_menu();
     void ToolButton1Click();
     void N5Click();
     void N10Click();

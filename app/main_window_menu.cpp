@@ -12,8 +12,10 @@
 
 #include <QMenu>
 
-void TFRM_Date::build_main_menu()
+QMenu* TFRM_Date::main_menu()
 {
+    if (pm_menu_)
+        return pm_menu_;
     pm_menu_ = new QMenu(this);
     pm_menu_->setObjectName("pm_menu");
     pm_menu_->setFont(skin::ui_font(12));
@@ -31,11 +33,12 @@ void TFRM_Date::build_main_menu()
     item("N8", "关于", &TFRM_Date::N8Click);
     separator("N6");
     item("N9", "关闭软件", &TFRM_Date::N9Click);
+    return pm_menu_;
 }
 
 void TFRM_Date::ToolButton1Click()
 {
-    pm_menu_->popup(ToolButton1_->mapToGlobal(QPoint(0, ToolButton1_->height())));
+    main_menu()->popup(ToolButton1_->mapToGlobal(QPoint(0, ToolButton1_->height())));
 }
 
 void TFRM_Date::N5Click()

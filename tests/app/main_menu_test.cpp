@@ -43,7 +43,7 @@ class MainMenuTest : public QObject {
     std::unique_ptr<TFRM_Date> w_;
     UrlCatcher browser_;
 
-    QMenu* menu() const { return w_->findChild<QMenu*>("pm_menu"); }
+    QMenu* menu() const { return w_->main_menu(); }
     QAction* item(const char* name) const { return menu()->findChild<QAction*>(name); }
 
     // The label's font before, while and after the mouse is over it.
