@@ -1,13 +1,12 @@
 #include "common/shell_integration.h"
 
 #include "common/desktop_entry.h"
+#include "common/read_file_bytes.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -42,14 +41,6 @@ std::string autostart_file(const std::string& name)
 {
     const std::string config = config_home();
     return config.empty() ? std::string() : config + "/autostart/" + name + ".desktop";
-}
-
-std::optional<std::string> file_text(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 // Writes `text` to a temporary file beside `path` (hidden, named after this
@@ -91,7 +82,7 @@ std::string shell_folder_path(const std::string& value_name)
     if (value_name != "Desktop")
         return "/";
     std::string desktop = home + "/Desktop";
-    if (const auto list = file_text(config_home() + "/user-dirs.dirs"))
+    if (const auto list = read_file_bytes(config_home() + "/user-dirs.dirs"))
         if (auto listed = user_dirs_folder(*list, "XDG_DESKTOP_DIR", home))
             desktop = *listed;
     if (desktop == home)
@@ -126,7 +117,7 @@ std::string read_startup_entry(const std::string& name)
     const std::string path = autostart_file(name);
     if (path.empty())
         return {};
-    const auto text = file_text(path);
+    const auto text = read_file_bytes(path);
     return text ? desktop_entry_value(*text, "Exec").value_or(std::string()) : std::string();
 }
 

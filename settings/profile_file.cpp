@@ -1,5 +1,6 @@
 #include "settings/profile_file.h"
 
+#include "common/read_file_bytes.h"
 #include "common/gbk.h"
 #include "common/text.h"
 
@@ -8,7 +9,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <system_error>
 
@@ -43,18 +43,10 @@ ProfileFile ProfileFile::load(const std::string& path)
     std::error_code error;
     if (!std::filesystem::exists(file, error))
         return {};
-    std::string bytes;
-    try {
-        std::ifstream in(file, std::ios::binary);
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (!in && !in.eof())
-            throw std::runtime_error("read error");
-    } catch (const std::exception& e) {
-        // The stream's own text names no file (a folder in the file's place
-        // fails inside the read with "basic_filebuf::underflow ...").
-        throw std::runtime_error("Cannot read the file \"" + path + "\" : " + e.what());
-    }
-    return from_bytes(bytes);
+    const std::optional<std::string> bytes = read_file_bytes(file);
+    if (!bytes)
+        throw std::runtime_error("Cannot read the file \"" + path + "\" : " + std::strerror(errno));
+    return from_bytes(*bytes);
 }
 
 ProfileFile ProfileFile::from_bytes(std::string_view bytes)

@@ -1,10 +1,12 @@
 #include "store/database_file.h"
 
+#include "common/read_file_bytes.h"
 #include "common/gbk.h"
 #include "store/statements.h"
 #include "store/transaction.h"
 
-#include <fstream>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace fs = std::filesystem;
@@ -89,12 +91,8 @@ constexpr std::string_view sqlite_header {"SQLite format 3\0", 16};
 // other header. Files that cannot be read are left to SQLite to report.
 bool may_be_sqlite(const fs::path& file)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return true;
-    char head[sqlite_header.size()] {};
-    in.read(head, std::streamsize(sizeof head));
-    return std::string_view(head, std::size_t(in.gcount())) == sqlite_header;
+    const std::optional<std::string> head = read_file_bytes(file, sqlite_header.size());
+    return !head || *head == sqlite_header;
 }
 
 bool holds_our_tables(TSQLiteDatabase& db)

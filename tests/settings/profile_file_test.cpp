@@ -95,4 +95,15 @@ TEST_F(ProfileFileTest, MissingFileIsEmptyAndGetsCreated)
     EXPECT_EQ(file_bytes(path), "[option]\r\nk=v\r\n");
 }
 
+TEST_F(ProfileFileTest, UnreadableFileIsAnErrorNamingIt)
+{
+    std::filesystem::create_directory(path);
+    try {
+        ProfileFile::load(path);
+        FAIL() << "a folder in the file's place was read";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("\"" + path + "\""), std::string::npos) << e.what();
+    }
+}
+
 }  // namespace
