@@ -9,8 +9,8 @@
 //   - the peak memory up to that moment (the child's ru_maxrss from wait4).
 // The figures are counters; run with repetitions and read the medians
 // (scripts/bench does). The iteration time is Kelvara's time. An argument
-// after the benchmark's own options names another Kelvara program to time
-// (an earlier build, say) instead of the one built beside this benchmark.
+// after the benchmark's own options names another program to time in
+// Kelvara's place: an earlier build, say, or one_line_window.cpp.
 //
 // Kelvara runs from a program folder of its own under $TMPDIR (a hard link to
 // the built program, so that it finds its files in that folder), with a
