@@ -7,8 +7,8 @@
 #include <QPainter>
 
 #include "app/arrow_button.h"
+#include "app/day_cell_grid.h"
 #include "ui/controls.h"
-#include "ui/conversions.h"
 #include "ui/skin.h"
 
 namespace {
@@ -18,7 +18,7 @@ constexpr QColor fuchsia(255, 0, 255);
 constexpr QColor red(255, 0, 0);
 constexpr QColor black(0, 0, 0);
 
-// A filled rectangle with a one-pixel outline: the marks and the selection box.
+// The selection box: a filled rectangle with a one-pixel outline, like the marks.
 class ShapeBox : public QWidget {
 public:
     ShapeBox(QColor fill, QColor outline, QWidget* parent) : QWidget(parent), fill_(fill), outline_(outline)
@@ -30,8 +30,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        painter.fillRect(rect(), outline_);
-        painter.fillRect(rect().adjusted(1, 1, -1, -1), fill_);
+        paint_outlined_box(painter, rect(), fill_, outline_);
     }
 
 private:
@@ -57,15 +56,6 @@ QFont day_number_font()
     font.setPointSize(11);
     font.setWeight(QFont::Black);
     return font;
-}
-
-void set_text_colour(QLabel* label, QColor colour)
-{
-    if (label->palette().color(QPalette::WindowText) == colour)
-        return;
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
 }
 
 // Size of a label without a fixed width: just its text.
@@ -102,7 +92,10 @@ MonthView::MonthView(QWidget* parent) : QWidget(parent)
     selection_box_->setObjectName(QStringLiteral("selection_box"));
     selection_box_->setGeometry(13, 57, 38, 34);
 
-    build_daycells();
+    // The cells lie above the box.
+    day_cells_ = new DayCellGrid(day_number_font(), yahei_font(), this);
+    connect(day_cells_, &DayCellGrid::day_pressed, this, &MonthView::day_pressed);
+    connect(day_cells_, &DayCellGrid::day_clicked, this, &MonthView::day_clicked);
 }
 
 QMenu* MonthView::month_menu()
@@ -198,53 +191,6 @@ void MonthView::build_weekdays()
     }
 }
 
-void MonthView::build_daycells()
-{
-    if (cells_built_)
-        return;
-    cells_built_ = true;
-
-    const QFont day_font = day_number_font();
-    const QFont lunar_font = yahei_font();
-    for (int n = 1; n <= day_cell_count; ++n) {
-        const int row = (n - 1) / 7;
-        const int column = (n - 1) % 7;
-        const QRect day_rect(14 + 42 * column, 56 + 32 * row, 36, 18);
-
-        // Creation order is stacking order: marks beneath, labels above.
-        auto* task = new ShapeBox(QColor(0, 255, 0), green, this);
-        task->setObjectName(QStringLiteral("task_mark_%1").arg(n));
-        task->setGeometry(day_rect.left() + 2, day_rect.top() + 4, 6, 6);
-        task->hide();
-
-        auto* note = new ShapeBox(QColor(166, 202, 240), QColor(0, 0, 255), this);
-        note->setObjectName(QStringLiteral("note_mark_%1").arg(n));
-        note->setGeometry(day_rect.left() + 2, day_rect.top() + 11, 6, 6);
-        note->hide();
-
-        auto* day = new QLabel(this);
-        day->setObjectName(QStringLiteral("day_label_%1").arg(n));
-        day->setGeometry(day_rect);
-        day->setAlignment(Qt::AlignCenter);
-        day->setFont(day_font);
-        day->installEventFilter(this);
-        day->hide();
-
-        auto* lunar = new QLabel(this);
-        lunar->setObjectName(QStringLiteral("lunar_label_%1").arg(n));
-        lunar->setGeometry(13 + 42 * column, 74 + 32 * row, 36, 14);
-        lunar->setAlignment(Qt::AlignCenter);
-        lunar->setFont(lunar_font);
-        lunar->installEventFilter(this);
-        lunar->hide();
-
-        task_marks_[n - 1] = task;
-        note_marks_[n - 1] = note;
-        day_labels_[n - 1] = day;
-        lunar_labels_[n - 1] = lunar;
-    }
-}
-
 void MonthView::show_month(const MonthModel& model)
 {
     label_year_->setText(QString::fromStdString(model.year_text));
@@ -256,26 +202,10 @@ void MonthView::show_month(const MonthModel& model)
         Label_star_->adjustSize();
     }
 
-    for (int n = 1; n <= day_cell_count; ++n) {
-        const DayCell& cell = model.cell(n);
-        QLabel* day = day_labels_[n - 1];
-        QLabel* lunar = lunar_labels_[n - 1];
-        if (cell.day > 0) {
-            day->setProperty("tag", cell.day);
-            lunar->setProperty("tag", cell.day);
-        }
-        day->setText(QString::fromStdString(cell.day_text));
-        lunar->setText(QString::fromStdString(cell.lunar_text));
-        set_text_colour(day, qt_colour(cell.day_colour));
-        set_text_colour(lunar, qt_colour(cell.lunar_colour));
-        task_marks_[n - 1]->setVisible(cell.task_mark);
-        note_marks_[n - 1]->setVisible(cell.note_mark);
-        day->setVisible(cell.used);
-        lunar->setVisible(cell.used);
-    }
+    day_cells_->show_cells(model.cells);
 
     if (model.selected_cell > 0) {
-        const QRect day_rect = day_labels_[model.selected_cell - 1]->geometry();
+        const QRect day_rect = DayCellGrid::day_rect(model.selected_cell);
         selection_box_->move(day_rect.left() - 1, day_rect.top() + 1);
     }
 }
@@ -292,28 +222,7 @@ QString MonthView::month_text() const
 
 bool MonthView::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == lb_today_) {
-        if (left_click_inside(lb_today_, event))
-            emit today_clicked();
-        return false;
-    }
-    // Every event of the 74 cell labels passes here (polish, show, paint, ...):
-    // only the mouse buttons look the day up.
-    const QEvent::Type type = event->type();
-    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick
-        && type != QEvent::MouseButtonRelease)
-        return QWidget::eventFilter(watched, event);
-    auto* label = qobject_cast<QLabel*>(watched);
-    const QVariant tag = label ? label->property("tag") : QVariant();
-    if (!tag.isValid())
-        return QWidget::eventFilter(watched, event);
-
-    const int day = tag.toInt();
-    if (type == QEvent::MouseButtonRelease) {
-        if (left_click_inside(label, event))
-            emit day_clicked(day);
-    } else {
-        emit day_pressed(day);
-    }
-    return true;
+    if (watched == lb_today_ && left_click_inside(lb_today_, event))
+        emit today_clicked();
+    return QWidget::eventFilter(watched, event);
 }

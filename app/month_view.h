@@ -4,13 +4,12 @@
 
 #include <QWidget>
 
-#include <array>
-
 #include "app/month_cells.h"
 
 class QLabel;
 class QMenu;
 class ArrowButton;
+class DayCellGrid;
 
 // The 322 x 254 month panel at the top of the main window.
 class MonthView : public QWidget {
@@ -18,9 +17,6 @@ class MonthView : public QWidget {
 
 public:
     explicit MonthView(QWidget* parent = nullptr);
-
-    // Creates the 37 day cells once; further calls do nothing. The constructor calls it.
-    void build_daycells();
 
     // Shows `model`: header texts, cells, marks and the selection box.
     void show_month(const MonthModel& model);
@@ -34,18 +30,15 @@ public:
     QMenu* month_menu();
     QMenu* year_menu();
 
-    // Cell n (1 to 37): day label, lunar label, task mark, note mark.
-    QLabel* day_label(int n) const { return day_labels_.at(n - 1); }
-    QLabel* lunar_label(int n) const { return lunar_labels_.at(n - 1); }
-    QWidget* task_mark(int n) const { return task_marks_.at(n - 1); }
-    QWidget* note_mark(int n) const { return note_marks_.at(n - 1); }
+    // The 37 day cells: what each shows and where.
+    DayCellGrid* day_cells() const { return day_cells_; }
     // The box that frames the selected day.
     QWidget* selection_box() const { return selection_box_; }
 
 signals:
-    // Any mouse button went down on a day label or lunar label of the given day.
+    // Any mouse button went down on a day number or lunar text of the given day.
     void day_pressed(int day);
-    // A day label or lunar label was clicked (left button released on it).
+    // A day number or lunar text was clicked (left button released on it).
     void day_clicked(int day);
     // The previous / next month arrow was clicked.
     void previous_month_clicked();
@@ -73,9 +66,5 @@ private:
     QMenu* MenuMonth_ = nullptr;
     QMenu* MenuYear_ = nullptr;
     QWidget* selection_box_ = nullptr;
-    std::array<QWidget*, day_cell_count> task_marks_{};
-    std::array<QWidget*, day_cell_count> note_marks_{};
-    std::array<QLabel*, day_cell_count> day_labels_{};
-    std::array<QLabel*, day_cell_count> lunar_labels_{};
-    bool cells_built_ = false;
+    DayCellGrid* day_cells_ = nullptr;
 };

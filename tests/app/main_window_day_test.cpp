@@ -3,6 +3,7 @@
 
 #include "app/clock.h"
 #include "app/main_window.h"
+#include "app/day_cell_grid.h"
 #include "app/month_view.h"
 #include "notes/note_area.h"
 #include "notes/note_store.h"
@@ -95,9 +96,11 @@ class MainWindowDayTest : public QObject {
     // The cell showing `day` in the month on show; 0 (and the test failed) when none does.
     int cell_of(int day) const
     {
-        for (int n = 1; n <= day_cell_count; ++n)
-            if (month_view()->day_label(n)->isVisible() && month_view()->day_label(n)->text() == QString::number(day))
+        for (int n = 1; n <= day_cell_count; ++n) {
+            const DayCellGrid::Look& look = month_view()->day_cells()->look(n);
+            if (look.used && look.day_text == QString::number(day))
                 return n;
+        }
         QTest::qFail(qPrintable(QString("day %1 is not shown").arg(day)), __FILE__, __LINE__);
         return 0;
     }
@@ -107,8 +110,10 @@ class MainWindowDayTest : public QObject {
         const int cell = cell_of(day);
         if (cell == 0)
             return false;
-        QTest::mousePress(month_view()->day_label(cell), Qt::LeftButton);
-        QTest::mouseRelease(month_view()->day_label(cell), Qt::LeftButton);
+        DayCellGrid* cells = month_view()->day_cells();
+        const QPoint at = cells->mapFromParent(DayCellGrid::day_rect(cell).center());
+        QTest::mousePress(cells, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(cells, Qt::LeftButton, {}, at);
         return true;
     }
     void click_row(int row)
@@ -235,11 +240,11 @@ private slots:
         });
         const int cell = cell_of(15);
         QVERIFY(cell);
-        QVERIFY(month_view()->task_mark(cell)->isVisible());
+        QVERIFY(month_view()->day_cells()->look(cell).task_mark);
         click_button("bt_plan_del");
         press_day(16);
         QVERIFY(load_day_tasks(db(), "20240315").empty());
-        QVERIFY(!month_view()->task_mark(cell)->isVisible());
+        QVERIFY(!month_view()->day_cells()->look(cell).task_mark);
     }
 
     void failed_save_keeps_the_list_and_the_day()
@@ -337,7 +342,7 @@ private slots:
             const int shown = key.right(2).toInt();
             const int cell = cell_of(shown);
             QVERIFY(cell);
-            QCOMPARE(month_view()->selection_box()->pos(), month_view()->day_label(cell)->pos() + QPoint(-1, 1));
+            QCOMPARE(month_view()->selection_box()->pos(), DayCellGrid::day_rect(cell).topLeft() + QPoint(-1, 1));
         }
     }
 
@@ -368,7 +373,7 @@ private slots:
         QVERIFY(cell);
         edit_note("\n\n 第一行\n\n第二行 \n\n", "Button1");
         QCOMPARE(load_day_note(db(), "20240315"), std::string("第一行\r\n\r\n第二行"));
-        QVERIFY(month_view()->note_mark(cell)->isVisible());
+        QVERIFY(month_view()->day_cells()->look(cell).note_mark);
 
         edit_note("被取消", "Button2");
         QCOMPARE(load_day_note(db(), "20240315"), std::string("第一行\r\n\r\n第二行"));
@@ -376,7 +381,7 @@ private slots:
 
         edit_note(" \t\n ", "Button1");
         QVERIFY(!day_has_note(db(), "20240315"));
-        QVERIFY(!month_view()->note_mark(cell)->isVisible());
+        QVERIFY(!month_view()->day_cells()->look(cell).note_mark);
     }
 
     void two_stored_notes_show_the_first_and_a_save_leaves_one()

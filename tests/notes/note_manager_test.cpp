@@ -4,6 +4,7 @@
 
 #include "app/clock.h"
 #include "app/main_window.h"
+#include "app/day_cell_grid.h"
 #include "app/month_view.h"
 #include "notes/note_area.h"
 #include "notes/note_manager.h"
@@ -48,7 +49,7 @@ class NoteManagerTest : public QObject {
     }
     bool note_mark(int day) const
     {
-        return w_->findChild<MonthView*>("month_view")->note_mark(day + 5)->isVisible();  // 1 March 2024 is a Friday
+        return w_->findChild<MonthView*>("month_view")->day_cells()->look(day + 5).note_mark;  // 1 March 2024 is a Friday
     }
     QString note_area() const { return w_->note_area()->toPlainText(); }
 

@@ -4,6 +4,7 @@
 
 #include "app/clock.h"
 #include "app/main_window.h"
+#include "app/day_cell_grid.h"
 #include "app/month_view.h"
 #include "store/database_file.h"
 #include "tasks/task_grid_view.h"
@@ -96,7 +97,7 @@ class TaskManagerTest : public QObject {
         QTest::mouseClick(w_->findChild<QPushButton*>("Button8"), Qt::LeftButton);
         QVERIFY(ran);
     }
-    bool task_mark(int day) const { return month_view()->task_mark(day + 5)->isVisible(); }  // 1 March 2024 is a Friday
+    bool task_mark(int day) const { return month_view()->day_cells()->look(day + 5).task_mark; }  // 1 March 2024 is a Friday
 
 private slots:
     void init()
