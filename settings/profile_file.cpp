@@ -1,7 +1,7 @@
 #include "settings/profile_file.h"
 
-#include "common/read_file_bytes.h"
 #include "common/gbk.h"
+#include "common/read_file_bytes.h"
 #include "common/text.h"
 
 #include <algorithm>

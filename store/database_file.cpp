@@ -1,7 +1,7 @@
 #include "store/database_file.h"
 
-#include "common/read_file_bytes.h"
 #include "common/gbk.h"
+#include "common/read_file_bytes.h"
 #include "store/statements.h"
 #include "store/transaction.h"
 
