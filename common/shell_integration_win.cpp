@@ -39,10 +39,8 @@ bool create_shortcut(const std::string& target_path, const std::string& shortcut
         link->SetDescription(wide_of(description).c_str());
         IPersistFile* file = nullptr;
         if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
-            // The outcome of the save itself is not examined.
-            file->Save(wide_of(shortcut_file).c_str(), TRUE);
+            made = SUCCEEDED(file->Save(wide_of(shortcut_file).c_str(), TRUE));
             file->Release();
-            made = true;
         }
         link->Release();
     }
