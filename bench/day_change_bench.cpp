@@ -19,8 +19,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QtGlobal>
 #include <QTemporaryDir>
 
@@ -115,14 +115,7 @@ BENCHMARK(BM_day_change)->Apply(ways_and_sizes)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
     QTemporaryDir runtime_folder;
     qputenv("XDG_RUNTIME_DIR", runtime_folder.path().toUtf8());
-    use_offscreen_platform();
-    QApplication app(argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return run_offscreen_benchmarks(argc, argv);
 }

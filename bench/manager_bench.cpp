@@ -215,12 +215,5 @@ BENCHMARK(BM_open_note_manager)->Apply(each_sample_size)->Unit(benchmark::kMilli
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    use_offscreen_platform();
-    QApplication app(argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return run_offscreen_benchmarks(argc, argv);
 }

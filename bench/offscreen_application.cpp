@@ -1,5 +1,8 @@
 #include "bench/offscreen_application.h"
 
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
 #include <QByteArray>
 #include <QLatin1String>
 #include <QString>
@@ -15,10 +18,22 @@ void drop_raise_notice(QtMsgType type, const QMessageLogContext& context, const 
         default_handler(type, context, text);
 }
 
-}  // namespace
-
 void use_offscreen_platform()
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     default_handler = qInstallMessageHandler(drop_raise_notice);
+}
+
+}  // namespace
+
+int run_offscreen_benchmarks(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    use_offscreen_platform();
+    QApplication app(argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }

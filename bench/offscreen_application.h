@@ -1,7 +1,9 @@
 #pragma once
-// What every benchmark over the widgets does before it creates its QApplication.
+// How every benchmark over the widgets runs: in a QApplication on Qt's offscreen
+// platform.
 
-// Chooses Qt's offscreen platform and keeps its notice that it cannot raise a
-// window, which it prints at every show, out of the benchmark's output; every
-// other message goes on to Qt's own handler.
-void use_offscreen_platform();
+// The main of such a benchmark program: Qt's offscreen platform, with its notice
+// that it cannot raise a window (printed at every show) kept out of the output,
+// a QApplication, then the benchmarks the command line selects. Returns the
+// exit status.
+int run_offscreen_benchmarks(int argc, char** argv);
