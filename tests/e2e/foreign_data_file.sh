@@ -15,11 +15,7 @@ for content in empty garbage; do
 
     start_app
     pid=$LAST_PID
-    wait_window_of "$pid"
-    box=$WIN
-    window_geometry "$box"
-    [ "$WIDTH" != 328 ] || fail "$content: the main window opened"
-    answer_boxes_until_exit "$pid"
+    expect_refusal_box "$pid" "$content"
     [ "$EXIT_CODE" = 1 ] || fail "$content: exit code $EXIT_CODE"
 
     [ "$(md5sum <"$APPDIR/vkomtpn.db")" = "$before" ] || fail "$content: data file changed"

@@ -192,6 +192,17 @@ answer_boxes_until_exit() {
     wait_exit "$pid" 1
 }
 
+# Process $1 refuses to start: the first window it shows is a box, not the main
+# window (328 wide), and Return answers every box until it ends; its status is
+# in $EXIT_CODE. $2 names the case in a failure.
+expect_refusal_box() {
+    local pid=$1 what=$2
+    wait_window_of "$pid"
+    window_geometry "$WIN"
+    [ "$WIDTH" != 328 ] || fail "$what: the main window opened"
+    answer_boxes_until_exit "$pid"
+}
+
 # The colour of the screen pixel at ($1, $2) as six hex digits, e.g. FFCE9D.
 pixel() {
     import -silent -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null \

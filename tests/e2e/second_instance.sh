@@ -17,12 +17,8 @@ before=$(md5sum "$APPDIR/vkoset.trvi" "$APPDIR/vkomtpn.db")
 
 start_app
 second=$LAST_PID
-wait_window_of "$second"
-box=$WIN
 # The box, not a main window: the second copy never builds its window.
-window_geometry "$box"
-[ "$WIDTH" != 328 ] || fail "second copy showed a main window"
-answer_boxes_until_exit "$second"
+expect_refusal_box "$second" "second copy"
 [ "$EXIT_CODE" = 0 ] || fail "second copy exit code $EXIT_CODE"
 
 after=$(md5sum "$APPDIR/vkoset.trvi" "$APPDIR/vkomtpn.db")

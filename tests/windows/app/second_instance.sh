@@ -13,11 +13,7 @@ before=$(md5sum "$APPDIR/vkomtpn.db")
 
 start_app
 second=$LAST_PID
-wait_window_of "$second"
-box=$WIN
-window_geometry "$box"
-[ "$WIDTH" != 328 ] || fail "the second copy showed a main window"
-answer_boxes_until_exit "$second"
+expect_refusal_box "$second" "the second copy"
 [ "$EXIT_CODE" = 0 ] || fail "the second copy ended with $EXIT_CODE"
 
 [ "$(md5sum "$APPDIR/vkomtpn.db")" = "$before" ] || fail "the second copy changed the data file"
