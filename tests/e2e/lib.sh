@@ -86,10 +86,11 @@ start_openbox() {
     wait_until 30 test -e "$E2E_DIR/wm_ready" || fail "openbox did not start: $(cat "$E2E_DIR/openbox.log")"
 }
 
-# Starts the program in the background; its pid is in $LAST_PID. Its output
-# goes to $E2E_DIR/app.log.
+# Starts the program in the background, through $APP_RUNNER when one is set
+# (Wine's loader); its pid is in $LAST_PID. Its output goes to
+# $E2E_DIR/app.log.
 start_app() {
-    "$APP" >>"$E2E_DIR/app.log" 2>&1 &
+    ${APP_RUNNER:+"$APP_RUNNER"} "$APP" >>"$E2E_DIR/app.log" 2>&1 &
     LAST_PID=$!
     E2E_PIDS="${E2E_PIDS:-} $LAST_PID"
 }

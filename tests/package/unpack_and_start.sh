@@ -30,9 +30,9 @@ quit_from_menu "$pid" "$WIN"
 # The Linux program where it was unpacked, on the same display.
 APPDIR=$(dirname "$linux_program")
 APP=$linux_program
-"$APP" >>"$E2E_DIR/app.log" 2>&1 &
-pid=$!
-E2E_PIDS="${E2E_PIDS:-} $pid"
+APP_RUNNER=
+start_app
+pid=$LAST_PID
 wait_main_window_of "$pid"
 [ -f "$APPDIR/vkomtpn.db" ] || fail "Kelvara made no data file"
 stop_app "$pid"

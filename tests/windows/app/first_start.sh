@@ -35,12 +35,9 @@ APPDIR="$E2E_DIR/linux"
 mkdir "$APPDIR"
 cp "$linux_program" "$APPDIR/Kelvara"
 APP="$APPDIR/Kelvara"
+APP_RUNNER=
 # A sanitizer build of it reports Qt's caches, kept until exit, as leaks.
-start_app() {
-    ASAN_OPTIONS=detect_leaks=0 "$APP" >>"$E2E_DIR/app.log" 2>&1 &
-    LAST_PID=$!
-    E2E_PIDS="${E2E_PIDS:-} $LAST_PID"
-}
+export ASAN_OPTIONS=detect_leaks=0
 first_start_and_close "$E2E_DIR/linux.png"
 
 cmp "$windows_dir/vkoset.trvi" "$APPDIR/vkoset.trvi" \

@@ -38,15 +38,10 @@ wine_setup() {
     cp "$program" "$APPDIR/Kelvara.exe"
     cp "$helper" "$APPDIR/grv_reg.exe"
     APP="$APPDIR/Kelvara.exe"
-}
-
-# Starts Kelvara.exe through Wine's loader, which becomes the Windows process
-# itself: the pid in $LAST_PID is the program's, and its exit status the
-# program's exit code.
-start_app() {
-    "$WINE" "$APP" >>"$E2E_DIR/app.log" 2>&1 &
-    LAST_PID=$!
-    E2E_PIDS="${E2E_PIDS:-} $LAST_PID"
+    # start_app starts it through Wine's loader, which becomes the Windows
+    # process itself: the pid in $LAST_PID is the program's, and its exit
+    # status the program's exit code.
+    APP_RUNNER=$WINE
 }
 
 # Runs a Windows program of the prefix ("reg", a test program) in the
