@@ -110,14 +110,15 @@ Function next_definition(const char* library, const char* name)
 }
 
 // After the first flush has gone out whole to the server (so that a
-// screenshot shows it), the program stops when asked to.
-void hold_after_first(xcb_connection_t* c, bool first)
+// screenshot shows it), the program stops when asked to. `flush_call` of
+// `library` (xcb_flush, or Xlib's XFlush) sends what the connection holds.
+template <typename Connection>
+void hold_after_first(Connection* connection, bool first, const char* library, const char* flush_call)
 {
     if (!first || !std::getenv("FIRST_PAINT_HOLD"))
         return;
-    using Flush = int (*)(xcb_connection_t*);
-    static const Flush flush = next_definition<Flush>("libxcb.so.1", "xcb_flush");
-    flush(c);
+    using Flush = int (*)(Connection*);
+    next_definition<Flush>(library, flush_call)(connection);
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (getppid() == 1)
         std::_Exit(0);
@@ -140,7 +141,7 @@ extern "C" xcb_void_cookie_t xcb_shm_put_image(xcb_connection_t* c, uint32_t dra
     const bool first = note_flush("xcb_shm_put_image", dst_x, dst_y, src_width, src_height);
     const xcb_void_cookie_t cookie = real(c, drawable, gc, total_width, total_height, src_x, src_y, src_width,
                                           src_height, dst_x, dst_y, depth, format, send_event, shmseg, offset);
-    hold_after_first(c, first);
+    hold_after_first(c, first, "libxcb.so.1", "xcb_flush");
     return cookie;
 }
 
@@ -154,27 +155,11 @@ extern "C" xcb_void_cookie_t xcb_put_image(xcb_connection_t* c, uint8_t format, 
     const bool first = note_flush("xcb_put_image", dst_x, dst_y, width, height);
     const xcb_void_cookie_t cookie =
         real(c, format, drawable, gc, width, height, dst_x, dst_y, left_pad, depth, data_len, data);
-    hold_after_first(c, first);
+    hold_after_first(c, first, "libxcb.so.1", "xcb_flush");
     return cookie;
 }
 
-// Xlib's calls, which Wine's X11 driver makes: the same note and hold, with
-// XFlush to send the pixels out first.
-namespace {
-
-void hold_display_after_first(_XDisplay* display, bool first)
-{
-    if (!first || !std::getenv("FIRST_PAINT_HOLD"))
-        return;
-    using Flush = int (*)(_XDisplay*);
-    static const Flush flush = next_definition<Flush>("libX11.so.6", "XFlush");
-    flush(display);
-    for (;;)
-        pause();
-}
-
-} // namespace
-
+// Xlib's calls, which Wine's X11 driver makes: the same note and hold.
 extern "C" int XShmPutImage(_XDisplay* display, unsigned long drawable, _XGC* gc, _XImage* image, int src_x,
                             int src_y, int dst_x, int dst_y, unsigned int width, unsigned int height, int send_event)
 {
@@ -183,7 +168,7 @@ extern "C" int XShmPutImage(_XDisplay* display, unsigned long drawable, _XGC* gc
     static const Call real = next_definition<Call>("libXext.so.6", "XShmPutImage");
     const bool first = width * height > 48 * 48 && note_flush("XShmPutImage", dst_x, dst_y, int(width), int(height));
     const int result = real(display, drawable, gc, image, src_x, src_y, dst_x, dst_y, width, height, send_event);
-    hold_display_after_first(display, first);
+    hold_after_first(display, first, "libX11.so.6", "XFlush");
     return result;
 }
 
@@ -194,6 +179,6 @@ extern "C" int XPutImage(_XDisplay* display, unsigned long drawable, _XGC* gc, _
     static const Call real = next_definition<Call>("libX11.so.6", "XPutImage");
     const bool first = width * height > 48 * 48 && note_flush("XPutImage", dst_x, dst_y, int(width), int(height));
     const int result = real(display, drawable, gc, image, src_x, src_y, dst_x, dst_y, width, height);
-    hold_display_after_first(display, first);
+    hold_after_first(display, first, "libX11.so.6", "XFlush");
     return result;
 }
