@@ -92,29 +92,33 @@ MonthModel month_model(year_month_day date, const DayMarkLookup& has_tasks, cons
 
     const int first = cell_of_date(std::chrono::year{year} / date.month() / 1);
     const int count = days_of_month(year, month);
-    try {
-        for (int d = 1; d <= count; ++d) {
-            const int n = first + d - 1;
-            DayCell& cell = model.cells[n - 1];
-            const year_month_day cell_date = clamped_date(year, month, d);
-            cell.day = d;
-            cell.day_text = std::to_string(d);
+    for (int d = 1; d <= count; ++d) {
+        const int n = first + d - 1;
+        DayCell& cell = model.cells[n - 1];
+        const year_month_day cell_date = clamped_date(year, month, d);
+        cell.day = d;
+        cell.day_text = std::to_string(d);
 
-            const std::string key = day_key(cell_date);
-            cell.task_mark = has_tasks(key);
-            cell.note_mark = has_note(key);
-
-            set_lunar_text(cell, cell_date);
-
-            if (d == selected_day) {
-                model.selected_cell = n;
-                model.star_text = constellation_of_day(d, cell_date);
+        // After a look-up failed, the days are still shown, so that a day can
+        // be chosen again, but no mark is asked for: the next look-up would
+        // only wait for the same busy file.
+        if (!model.fill_failed) {
+            try {
+                const std::string key = day_key(cell_date);
+                cell.task_mark = has_tasks(key);
+                cell.note_mark = has_note(key);
+            } catch (...) {
+                model.fill_failed = true;
             }
-            cell.used = true;
         }
-    } catch (...) {
-        // A failing look-up ends the fill quietly; what was filled stays.
-        model.fill_failed = true;
+
+        set_lunar_text(cell, cell_date);
+
+        if (d == selected_day) {
+            model.selected_cell = n;
+            model.star_text = constellation_of_day(d, cell_date);
+        }
+        cell.used = true;
     }
     return model;
 }

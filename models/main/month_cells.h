@@ -46,12 +46,11 @@ struct MonthModel {
     std::string year_text;    // label_year
     std::string month_text;   // Label_month
     std::string china_text;   // Label_china: year stem and animal
-    // Label_star: the selected day's constellation; empty optional = left unchanged
-    // (the fill ended before the selected day).
+    // Label_star: the selected day's constellation; empty optional = left unchanged.
     std::optional<std::string> star_text;
     std::array<DayCell, day_cell_count> cells;  // cells[n - 1] is cell n
     int selected_cell = 0;    // cell framed by the selection box; 0 = box left where it was
-    bool fill_failed = false; // a look-up failed and ended the fill of the cells
+    bool fill_failed = false; // a mark look-up failed: the marks from that day on are not shown
 
     // Cell n, 1 to 37.
     const DayCell& cell(int n) const { return cells.at(n - 1); }
@@ -69,9 +68,10 @@ std::chrono::year_month_day clamped_date(int year, int month, int day);
 // Cell (1 to 37) that shows `date` in its month's grid; weeks start on Sunday.
 int cell_of_date(std::chrono::year_month_day date);
 
-// The month view's contents for `date`. A look-up that throws ends the fill of the
-// cells silently: the cells filled before stay, the rest stay hidden (a task mark
-// found just before the same day's note look-up failed stays, as it was shown).
+// The month view's contents for `date`. A look-up that throws ends the look-ups
+// silently: every day of the month is still shown with its texts and the
+// selection, with the marks found before the failure (a task mark found just
+// before the same day's note look-up failed stays) and none after it.
 MonthModel month_model(std::chrono::year_month_day date, const DayMarkLookup& has_tasks,
                        const DayMarkLookup& has_note);
 

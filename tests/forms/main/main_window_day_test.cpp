@@ -301,6 +301,12 @@ private slots:
         open_note_tab();
         QCOMPARE(refusal_of("Button1"), QString::fromUtf8(unreadable_note_refusal.data()));
         QVERIFY(!w_->app_state().tasks_dirty);
+
+        // The month read while the file was locked still shows its days, so
+        // that the user can choose one again once the file is free.
+        QVERIFY(press_day(15));
+        QCOMPARE(w_->app_state().sel_daykey, std::string("20240315"));
+        QVERIFY(grid().holds_tasks());
     }
 
     // After a carry-over shows another month, a click selects that day of the

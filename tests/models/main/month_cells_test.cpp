@@ -177,31 +177,45 @@ TEST(MonthModel, MarksFollowTheLookUps)
     EXPECT_EQ(asked[61], "note 20240531");
 }
 
-TEST(MonthModel, FailingLookUpEndsTheFillQuietly)
+TEST(MonthModel, FailingLookUpStopsTheMarksButEveryDayShows)
 {
     // May 2024: day d lies in cell 3 + d. The note look-up of the 10th fails.
-    const auto failing_note = [](const std::string& key) -> bool {
+    std::vector<std::string> asked;
+    const auto failing_note = [&asked](const std::string& key) -> bool {
+        asked.push_back("note " + key);
         if (key == "20240510")
             throw std::runtime_error("disk I/O error");
         return true;
     };
-    const auto tasks = [](const std::string&) { return true; };
+    const auto tasks = [&asked](const std::string& key) {
+        asked.push_back("task " + key);
+        return true;
+    };
 
     const MonthModel later = month_model(2024y / 5 / 20, tasks, failing_note);
     EXPECT_TRUE(later.fill_failed);
-    EXPECT_EQ(used_cells(later), cell_range(4, 12));
+    // Nothing is asked after the failure: each look-up would only fail again.
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.back(), "note 20240510");
+    // Every day shows, so that a day can be chosen again.
+    EXPECT_EQ(used_cells(later), cell_range(4, 34));
     EXPECT_EQ(later.cell(12).lunar_text, "初二");
     EXPECT_TRUE(later.cell(12).note_mark);
+    // The failing day keeps the task mark found before its note look-up.
+    EXPECT_TRUE(later.cell(13).task_mark);
+    EXPECT_FALSE(later.cell(13).note_mark);
     EXPECT_EQ(later.year_text, "2024");
     EXPECT_EQ(later.china_text, "甲辰龙");
-    for (int n = 14; n <= day_cell_count; ++n) {
+    for (int n = 14; n <= 34; ++n) {
+        EXPECT_EQ(later.cell(n).day, n - 3) << n;
         EXPECT_FALSE(later.cell(n).task_mark) << n;
         EXPECT_FALSE(later.cell(n).note_mark) << n;
-        EXPECT_TRUE(later.cell(n).lunar_text.empty()) << n;
+        EXPECT_FALSE(later.cell(n).lunar_text.empty()) << n;
     }
-    // The selected day was never reached: box and constellation stay as they are.
-    EXPECT_EQ(later.selected_cell, 0);
-    EXPECT_FALSE(later.star_text.has_value());
+    EXPECT_EQ(later.cell(24).lunar_text, plain_model(2024y / 5 / 20).cell(24).lunar_text);
+    // The selected day is framed though its marks were never read.
+    EXPECT_EQ(later.selected_cell, 23);
+    EXPECT_EQ(later.star_text, "金牛座");
 
     const MonthModel earlier = month_model(2024y / 5 / 3, tasks, failing_note);
     EXPECT_EQ(earlier.selected_cell, 6);
@@ -212,7 +226,11 @@ TEST(MonthModel, FailingLookUpEndsTheFillQuietly)
             throw std::runtime_error("no such table: zor_schedule");
         return true;
     };
-    EXPECT_TRUE(used_cells(month_model(2024y / 5 / 3, failing_task, never)).empty());
+    const MonthModel none_read = month_model(2024y / 5 / 3, failing_task, never);
+    EXPECT_EQ(used_cells(none_read), cell_range(4, 34));
+    EXPECT_EQ(none_read.selected_cell, 6);
+    for (int n = 4; n <= 34; ++n)
+        EXPECT_FALSE(none_read.cell(n).task_mark || none_read.cell(n).note_mark) << n;
 }
 
 TEST(MonthModel, DatesOutsideTheLunarTableFillWithoutFailing)
@@ -275,11 +293,13 @@ TEST(MonthModel, ReadsTheMarksFromTheDataFile)
     replace_day_tasks(db, "20240508", {{"D", "进行中", "散步"}});
     EXPECT_TRUE(month_model(2024y / 5 / 1, db).cell(11).task_mark);
 
-    // A failing query ends the fill quietly and leaves no transaction open.
+    // A failing query ends the look-ups quietly, shows the days without
+    // marks from there on and leaves no transaction open.
     db.run_statement("DROP TABLE zor_note");
     const MonthModel failed = month_model(2024y / 5 / 1, db);
     EXPECT_TRUE(failed.fill_failed);
-    EXPECT_TRUE(used_cells(failed).empty());
+    EXPECT_EQ(used_cells(failed), cell_range(4, 34));
+    EXPECT_FALSE(failed.cell(8).task_mark);
     EXPECT_FALSE(db.in_transaction());
     replace_day_tasks(db, "20240509", {{"A", "进行中", "开会"}});
 }
