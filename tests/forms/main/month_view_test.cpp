@@ -61,7 +61,7 @@ private slots:
     void header_controls();
     void shows_the_used_cells_and_frames_the_day();
     void refill_hides_what_the_new_month_does_not_use();
-    void failed_fill_leaves_the_box_in_place();
+    void failed_fill_still_shows_the_days_and_the_selection();
     void mouse_down_and_click_report_the_day();
     void presses_beside_the_texts_go_on_to_the_parents();
     void paints_marks_and_texts_in_their_places();
@@ -171,20 +171,24 @@ void MonthViewTest::refill_hides_what_the_new_month_does_not_use()
     QCOMPARE(view_->selection_box()->pos(), QPoint(13, 57));
 }
 
-void MonthViewTest::failed_fill_leaves_the_box_in_place()
+void MonthViewTest::failed_fill_still_shows_the_days_and_the_selection()
 {
-    view_->show_month(month_model(2024y / 5 / 3, never, never));
+    view_->show_month(month_model(2024y / 5 / 20, never, never));
     const QPoint box = view_->selection_box()->pos();
     const QString star = view_->findChild<QLabel*>("Label_star")->text();
+    view_->show_month(month_model(2024y / 5 / 3, never, never));
 
     const auto failing = [](const std::string& key) -> bool {
         if (key == "20240510")
             throw std::runtime_error("database is locked");
         return false;
     };
-    view_->show_month(month_model(2024y / 5 / 20, never, failing));
-    QVERIFY(view_->day_cells()->look(12).used);  // the 9th
-    QVERIFY(!view_->day_cells()->look(13).used);
+    view_->show_month(month_model(2024y / 5 / 20, [](const std::string&) { return true; }, failing));
+    QVERIFY(view_->day_cells()->look(12).task_mark);   // the 9th
+    QVERIFY(view_->day_cells()->look(13).task_mark);   // the 10th, read before its note failed
+    for (int n = 4; n <= 34; ++n)
+        QVERIFY(view_->day_cells()->look(n).used);
+    QVERIFY(!view_->day_cells()->look(14).task_mark);
     QCOMPARE(view_->selection_box()->pos(), box);
     QCOMPARE(view_->findChild<QLabel*>("Label_star")->text(), star);
 }
