@@ -6,6 +6,7 @@
 #include "models/main/platform_choice.h"
 #include "widgets/chinese_locale.h"
 #include "widgets/error_box.h"
+#include "widgets/skin.h"
 
 #include <QApplication>
 
@@ -25,6 +26,9 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     use_chinese_locale(app);
+    // The program's colours, not the desktop theme's: a dark theme would
+    // otherwise write light text on the fields the windows paint white.
+    skin::use_light_palette();
 
     // The program keeps its files beside itself, as the helper does.
     std::string program_folder;

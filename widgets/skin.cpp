@@ -3,6 +3,7 @@
 #include "common/font_face.h"
 #include "widgets/conversions.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QHash>
 
@@ -34,6 +35,57 @@ const QStringList& cjk_stand_ins()
 }
 
 } // namespace
+
+QPalette light_palette()
+{
+    // Qt's own light colours, which a desktop without a theme shows.
+    const QColor window(239, 239, 239);
+    const QColor text(0, 0, 0);
+    const QColor dark = window.darker(150);
+    const QColor mid = window.darker(130);
+    const QColor shadow = dark.darker(135);
+    const QColor disabled_text(190, 190, 190);
+    QColor placeholder = text;
+    placeholder.setAlpha(128);
+
+    QPalette palette;
+    const auto all = [&palette](QPalette::ColorRole role, const QColor& colour) {
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            palette.setColor(group, role, colour);
+    };
+    all(QPalette::Window, window);
+    all(QPalette::WindowText, text);
+    all(QPalette::Base, Qt::white);
+    all(QPalette::AlternateBase, window);
+    all(QPalette::ToolTipBase, QColor(255, 255, 220));
+    all(QPalette::ToolTipText, text);
+    all(QPalette::PlaceholderText, placeholder);
+    all(QPalette::Text, text);
+    all(QPalette::Button, window);
+    all(QPalette::ButtonText, text);
+    all(QPalette::BrightText, Qt::white);
+    all(QPalette::Light, window.lighter(150));
+    all(QPalette::Midlight, mid.lighter(110));
+    all(QPalette::Dark, dark);
+    all(QPalette::Mid, mid);
+    all(QPalette::Shadow, shadow);
+    all(QPalette::Highlight, QColor(48, 140, 198));
+    all(QPalette::HighlightedText, Qt::white);
+    all(QPalette::Link, QColor(0, 0, 255));
+    all(QPalette::LinkVisited, QColor(255, 0, 255));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, disabled_text);
+    palette.setColor(QPalette::Disabled, QPalette::Base, window);
+    palette.setColor(QPalette::Disabled, QPalette::Dark, QColor(209, 209, 209).darker(110));
+    palette.setColor(QPalette::Disabled, QPalette::Shadow, shadow.lighter(150));
+    palette.setColor(QPalette::Disabled, QPalette::Highlight, QColor(145, 145, 145));
+    return palette;
+}
+
+void use_light_palette()
+{
+    QApplication::setPalette(light_palette());
+}
 
 QFont font_of_face(const QString& face, const QStringList& stand_ins, bool bold)
 {

@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +18,13 @@ inline const QColor close_pressed {176, 52, 44};
 inline const QColor pale_yellow {255, 255, 202};    // the task lists, the note area
 inline const QColor window_text {0, 64, 128};       // the main window's texts, the note area
 inline const QColor navy {0, 0, 128};               // the task lists' texts
+
+// The program's one palette, light, with every colour of every role and
+// group given, so that nothing of a desktop's theme (a dark palette) shows
+// through: the windows set their own colours on top of it.
+QPalette light_palette();
+// Makes light_palette the application's palette, whatever the desktop's theme.
+void use_light_palette();
 
 // A font of `face` or, where that face is not installed, of the first
 // installed of `stand_ins` (for bold text the first with a bold face of its

@@ -10,11 +10,20 @@
 #include "tests/support/window_folder.h"
 #include "widgets/controls.h"
 #include "widgets/error_box.h"
+#include "widgets/skin.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QtTest>
 
 #include <functional>
@@ -104,6 +113,50 @@ const Window windows[] = {
      }, "", false},
 };
 
+// A dark desktop theme's palette, as qt6ct's "darker" or KDE's Breeze Dark
+// give it: light texts on dark grounds.
+QPalette dark_desktop_palette()
+{
+    QPalette dark(QColor(53, 53, 53));
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        dark.setColor(group, QPalette::Base, QColor(42, 42, 42));
+        dark.setColor(group, QPalette::Text, Qt::white);
+        dark.setColor(group, QPalette::WindowText, Qt::white);
+        dark.setColor(group, QPalette::ButtonText, Qt::white);
+    }
+    return dark;
+}
+
+// The colours every text of `window` is drawn in and on, one line a control:
+// a control's text and its ground (a label's is its parent's unless it fills
+// its own). Typed text that hardly differs from its field is marked "unreadable".
+QStringList text_colours(QWidget* window)
+{
+    QStringList found;
+    const auto note = [&found](const QWidget* widget, QPalette::ColorRole text, QPalette::ColorRole ground) {
+        const QWidget* under = ground == QPalette::Window && !widget->autoFillBackground() && widget->parentWidget()
+                                   ? widget->parentWidget() : widget;
+        const QColor fore = widget->palette().color(text);
+        const QColor back = under->palette().color(ground);
+        const bool typed = ground == QPalette::Base;
+        const bool unreadable = typed && std::abs(fore.lightness() - back.lightness()) < 50;
+        found << QStringLiteral("%1 %2: %3 on %4%5").arg(widget->metaObject()->className(), widget->objectName(),
+                                                         fore.name(), back.name(), unreadable ? " unreadable" : "");
+    };
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisible())
+            continue;
+        if (qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w)
+            || qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w))
+            note(w, QPalette::Text, QPalette::Base);
+        else if (qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QComboBox*>(w))
+            note(w, QPalette::ButtonText, QPalette::Button);
+        else if (qobject_cast<const QLabel*>(w))
+            note(w, QPalette::WindowText, QPalette::Window);
+    }
+    return found;
+}
+
 } // namespace
 
 class DialogFramesTest : public QObject {
@@ -168,6 +221,24 @@ private slots:
             QVERIFY(flags.testFlag(Qt::WindowTitleHint));
             QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
         }
+    }
+
+    // Under a dark desktop theme every text the user types or reads is drawn
+    // as on a desktop without a theme: the program brings its own light palette.
+    void texts_keep_their_colours_under_a_dark_desktop_palette_data() { rows(); }
+    void texts_keep_their_colours_under_a_dark_desktop_palette()
+    {
+        QFETCH(int, index);
+        const Window& window = windows[index];
+        QStringList light, dark;
+        window.open(w_, [&light](QWidget* dialog) { light = text_colours(dialog); });
+        QApplication::setPalette(dark_desktop_palette());
+        skin::use_light_palette();   // as the program's start does
+        window.open(w_, [&dark](QWidget* dialog) { dark = text_colours(dialog); });
+        QApplication::setPalette(skin::light_palette());
+        QVERIFY(!light.isEmpty());
+        QCOMPARE(dark, light);
+        QVERIFY2(!dark.join('\n').contains("unreadable"), qPrintable(dark.join('\n')));
     }
 
     // A window manager may offer minimising all the same: a window minimised
