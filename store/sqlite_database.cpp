@@ -39,7 +39,7 @@ void TSQLiteTable::next_row()
         ++row_;
 }
 
-std::string TSQLiteTable::field_text(std::string_view name) const
+std::size_t TSQLiteTable::cell_index(std::string_view name) const
 {
     if (columns_.empty())
         throw ESQLiteException("Field " + std::string(name) + " Not found. Empty dataset");
@@ -49,7 +49,17 @@ std::string TSQLiteTable::field_text(std::string_view name) const
         throw ESQLiteException("Field not found in dataset: " + std::string(name));
     if (at_end())
         throw ESQLiteException("Table is at End of File");
-    return cells_[row_ * columns_.size() + std::size_t(column - columns_.begin())];
+    return row_ * columns_.size() + std::size_t(column - columns_.begin());
+}
+
+std::string TSQLiteTable::field_text(std::string_view name) const
+{
+    return cells_[cell_index(name)];
+}
+
+bool TSQLiteTable::field_is_exact_text(std::string_view name) const
+{
+    return exact_[cell_index(name)];
 }
 
 // ------------------------------------------------------------- TSQLiteDatabase
@@ -216,10 +226,13 @@ TSQLiteTable TSQLiteDatabase::run_query(const char* text, std::initializer_list<
                 table.columns_.emplace_back(sqlite3_column_name(stmt, i));
         }
         for (int i = 0; i < count; ++i) {
-            // Integers and reals come back as their decimal text; NULL as empty text.
+            // The type first: reading the text converts the value. Integers and
+            // reals come back as their decimal text; NULL as empty text.
+            const bool text = sqlite3_column_type(stmt, i) == SQLITE_TEXT;
             const auto* cell = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
             table.cells_.emplace_back(cell ? std::string(cell, std::size_t(sqlite3_column_bytes(stmt, i)))
                                            : std::string());
+            table.exact_.push_back(text && table.cells_.back().find('\0') == std::string::npos);
         }
         ++table.rows_;
     }

@@ -30,11 +30,17 @@ public:
     void next_row();
     // The named column of the cursor's row as text; names match without regard to case.
     std::string field_text(std::string_view name) const;
+    // True when field_text gives the named cell exactly as stored: a text
+    // value without a NUL byte (not NULL, a number or a blob, which it converts).
+    bool field_is_exact_text(std::string_view name) const;
 
 private:
     friend class TSQLiteDatabase;
+    std::size_t cell_index(std::string_view name) const;
+
     std::vector<std::string> columns_;  // empty when the result has no rows
     std::vector<std::string> cells_;    // row after row, columns_.size() cells each
+    std::vector<bool> exact_;           // per cell: field_is_exact_text
     std::size_t row_ = 0;
     std::size_t rows_ = 0;
 };

@@ -11,12 +11,13 @@
 #include "widgets/error_box.h"
 #include "widgets/task_grid_view.h"
 
-// Shows the refusal when the day's tasks could not be read.
+// Shows the refusal when the day's tasks could not be read exactly.
 bool TFRM_Date::tasks_refused()
 {
-    if (day_.tasks_readable())
+    const std::string_view refusal = day_.tasks_refusal();
+    if (refusal.empty())
         return false;
-    show_refusal(this, QString::fromUtf8(unreadable_tasks_refusal.data(), qsizetype(unreadable_tasks_refusal.size())));
+    show_refusal(this, QString::fromUtf8(refusal.data(), qsizetype(refusal.size())));
     return true;
 }
 

@@ -95,9 +95,14 @@ void DayModel::load_day()
 void DayModel::load_tasks()
 {
     tasks_readable_ = false;
+    tasks_inexact_ = false;
     try {
         load_schedule(grid_, state_.sel_daykey);
         tasks_readable_ = true;
+    } catch (const EInexactTasks&) {
+        tasks_inexact_ = true;
+        view_.show_tasks();
+        throw;
     } catch (...) {
         view_.show_tasks();
         throw;
@@ -123,8 +128,20 @@ void DayModel::load_schedule(TaskGrid& grid, const std::string& day_key)
     // Emptied first: a failed read must never leave another day's tasks on show.
     grid.load({});
     unread_task_days_.insert(day_key);
-    grid.load(load_day_tasks(state_.database, day_key));
+    const StoredDayTasks stored = read_day_tasks(state_.database, day_key);
+    // Rows another program wrote that the list cannot hold exactly are shown
+    // as far as they can be; the day stays unread, so that no save changes them.
+    grid.load(stored.rows);
+    if (!stored.exact)
+        throw EInexactTasks();
     unread_task_days_.erase(day_key);
+}
+
+std::string_view DayModel::tasks_refusal() const
+{
+    if (tasks_readable_)
+        return {};
+    return tasks_inexact_ ? inexact_tasks_refusal : unreadable_tasks_refusal;
 }
 
 void DayModel::savedata2fx_schedule(TaskGrid& grid, const std::string& day_key)

@@ -75,8 +75,11 @@ public:
     // The same grid for the list view, which moves its current row on clicks
     // and keys (not a change); changes go through the functions below.
     TaskGrid& grid_for_view() { return grid_; }
-    // False while the selected day's tasks could not be read.
+    // False while the selected day's tasks could not be read, or were read
+    // but are not exact (StoredDayTasks).
     bool tasks_readable() const { return tasks_readable_; }
+    // Why the list takes no change: empty while it does.
+    std::string_view tasks_refusal() const;
     // The changes of the list; each sets tasks_dirty when it changed something
     // and returns whether it did. All refuse (false) while the tasks are unreadable.
     bool add_task(const PlanTask& task);
@@ -152,6 +155,7 @@ private:
     std::string note_;
     YearMonth shown_;
     bool tasks_readable_ = true;
+    bool tasks_inexact_ = false;  // read, but not exact
     bool note_readable_ = true;
     // The days whose last load of tasks (of a note), into whichever list
     // (area), failed: nothing is stored under them.

@@ -3,14 +3,22 @@
 #include "store/statements.h"
 #include "store/transaction.h"
 
+StoredDayTasks read_day_tasks(TSQLiteDatabase& db, std::string_view day_key)
+{
+    StoredDayTasks tasks;
+    TSQLiteTable table = db.run_query(statements::day_tasks, {day_key});
+    tasks.rows.reserve(std::size_t(table.row_total()));
+    for (; !table.at_end(); table.next_row()) {
+        tasks.rows.push_back({table.field_text("lb"), table.field_text("sState"), table.field_text("sItem")});
+        for (const char* column : {"lb", "sState", "sItem"})
+            tasks.exact = tasks.exact && table.field_is_exact_text(column);
+    }
+    return tasks;
+}
+
 std::vector<TaskRow> load_day_tasks(TSQLiteDatabase& db, std::string_view day_key)
 {
-    std::vector<TaskRow> rows;
-    TSQLiteTable table = db.run_query(statements::day_tasks, {day_key});
-    rows.reserve(std::size_t(table.row_total()));
-    for (; !table.at_end(); table.next_row())
-        rows.push_back({table.field_text("lb"), table.field_text("sState"), table.field_text("sItem")});
-    return rows;
+    return read_day_tasks(db, day_key).rows;
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include "models/notes/note_store.h"
 #include "store/statements.h"
 #include "tests/support/day_model_fixture.h"
+#include "tests/support/failure_of.h"
 
 #include <functional>
 #include <stdexcept>
@@ -158,6 +159,76 @@ TEST_F(DayModelTest, DirectSavesNeverWriteOverADayThatCouldNotBeRead)
         EXPECT_FALSE(state.tasks_dirty);
         EXPECT_EQ(stored("20240316"), std::vector<TaskRow> {open_task("十六日")});
         EXPECT_EQ(load_day_note(state.database, "20240316"), "十六日便笺");
+        day.select_day(15);
+    }
+}
+
+// Rows only another program writes, which the list cannot hold exactly: the
+// day shows what it can, says why it takes no change, and its rows stay as
+// stored whatever is done; the days around it are read and stored as ever.
+TEST_F(DayModelTest, ADayWithRowsTheListCannotHoldExactlyTakesNoChange)
+{
+    struct Case {
+        const char* name;
+        const char* values;   // lb, sState, sItem of the foreign row
+        bool untyped_columns; // the table made by another program without column
+                              // types, which keeps numbers as numbers (the
+                              // program's text columns turn them into text)
+    };
+    const Case cases[] = {
+        {"NULL category", "NULL, '进行中', '外来'", false},
+        {"NULL state", "'A', NULL, '外来'", false},
+        {"NULL text", "'A', '进行中', NULL", false},
+        {"blob text with a NUL byte", "'A', '进行中', x'E5A496003132'", false},
+        {"text with a NUL byte", "'A', '进行中', CAST(x'E5A496003132' AS TEXT)", false},
+        {"integer category", "1, '进行中', '外来'", true},
+        {"real state", "'A', 2.5, '外来'", true},
+    };
+    const char* const foreign = "SELECT quote(lb) || quote(sState) || quote(sItem) FROM zor_schedule "
+                                "WHERE sDate = '20240316' ORDER BY ID";
+    const auto stored_as = [this, foreign] {
+        std::string rows;
+        state.database.read_each_text(foreign, [&rows](std::string_view row) { (rows += row) += '\n'; });
+        return rows;
+    };
+    day.show_first_day(2024y / March / 15d);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.untyped_columns) {
+            state.database.run_statement("DROP TABLE zor_schedule");
+            state.database.run_statement("CREATE TABLE zor_schedule (ID INTEGER PRIMARY KEY, sDate, lb, sState, sItem)");
+        }
+        replace_day_tasks(state.database, "20240316", {open_task("十六日")});
+        state.database.run_statement(
+            (std::string("INSERT INTO zor_schedule (sDate, lb, sState, sItem) VALUES ('20240316', ") + c.values + ")")
+                .c_str());
+        const std::string before = stored_as();
+
+        EXPECT_EQ(failure_of<EInexactTasks>([this] { day.select_day(16); }), inexact_tasks_failure);
+        EXPECT_EQ(day.task_grid().row(1).sItem, "十六日");
+        EXPECT_FALSE(day.tasks_readable());
+        EXPECT_EQ(day.tasks_refusal(), inexact_tasks_refusal);
+        EXPECT_FALSE(day.add_task({0, TaskState::open, "覆盖"}));
+        EXPECT_FALSE(day.switch_current_task());
+        EXPECT_FALSE(state.tasks_dirty);
+        day.set_tasks_dirty(true);
+        day.savedata2fx_schedule(day.grid_for_view(), "20240316");
+        TaskGrid other;
+        EXPECT_THROW(day.load_schedule(other, "20240316"), EInexactTasks);
+        other.add(open_task("覆盖"));
+        day.set_tasks_dirty(true);
+        day.savedata2fx_schedule(other, "20240316");
+        EXPECT_EQ(stored_as(), before);
+
+        // The day before is read and stored as ever.
+        day.select_day(15);
+        EXPECT_TRUE(day.tasks_readable());
+        EXPECT_TRUE(day.tasks_refusal().empty());
+        ASSERT_TRUE(day.add_task({0, TaskState::open, "十五日"}));
+        day.select_day(17);
+        EXPECT_EQ(stored_as(), before);
+        EXPECT_EQ(stored("20240315").back().sItem, "十五日");
+        replace_day_tasks(state.database, "20240315", {});
         day.select_day(15);
     }
 }

@@ -67,6 +67,30 @@ TEST_F(ManagerModelsTest, ADayThatCouldNotBeReadTakesNoChange)
     EXPECT_EQ(stored("20240315").size(), 2u);
 }
 
+// A day holding a row another program wrote, which the list cannot hold
+// exactly (here a NULL text): shown as far as it can be, no change taken,
+// nothing stored over it when another day is chosen or the window closes.
+TEST_F(ManagerModelsTest, ADayWithRowsTheListCannotHoldExactlyTakesNoChange)
+{
+    state.database.run_statement(
+        "INSERT INTO zor_schedule (sDate, lb, sState, sItem) VALUES ('20240316', 'B', '进行中', NULL)");
+    TaskManagerModel tasks(day);
+    EXPECT_THROW(tasks.choose(day16), EInexactTasks);
+    EXPECT_EQ(tasks.grid().row_count(), 3);
+    EXPECT_EQ(tasks.grid().row(1).sItem, "外来");
+    EXPECT_FALSE(tasks.add_enabled() || tasks.edit_enabled() || tasks.delete_enabled());
+    tasks.set_editing({0, TaskState::open, "覆盖"});
+    EXPECT_EQ(tasks.add(), TaskEdit::disabled);
+    EXPECT_FALSE(state.tasks_dirty);
+
+    tasks.choose(day15);
+    tasks.close();
+    EXPECT_EQ(state.database.run_query("SELECT count(*) AS n FROM zor_schedule WHERE sDate = '20240316' "
+                                       "AND sItem IS NULL")
+                  .field_text("n"),
+              "1");
+}
+
 // A shutdown while the managers are open stores the task manager's list, not
 // the main one, and the note manager's changed note; the managers closing
 // afterwards leave the closed database alone.
