@@ -105,3 +105,27 @@ std::size_t utf8_sequence_length(std::string_view text)
             return 0;
     return length;
 }
+
+std::string stored_line_breaks(std::string_view shown)
+{
+    std::string stored;
+    stored.reserve(shown.size());
+    for (char c : shown) {
+        if (c == '\n')
+            stored += '\r';
+        stored += c;
+    }
+    return stored;
+}
+
+std::string shown_line_breaks(std::string_view stored)
+{
+    std::string shown;
+    shown.reserve(stored.size());
+    for (std::size_t i = 0; i < stored.size(); ++i) {
+        if (stored[i] == '\r' && i + 1 < stored.size() && stored[i + 1] == '\n')
+            continue;
+        shown += stored[i];
+    }
+    return shown;
+}

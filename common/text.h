@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 // `text` without leading and trailing characters of code 32 or below.
@@ -36,3 +37,11 @@ bool equal_ignoring_ascii_case(std::string_view a, std::string_view b);
 // no overlong form, no surrogate, nothing above U+10FFFF); 0 when `text` is
 // empty or starts with a byte that begins no such character.
 std::size_t utf8_sequence_length(std::string_view text);
+
+// Line breaks as the data file keeps multi-line texts (notes, task texts):
+// `shown` (line breaks as LF, as the text fields give them) with a CR before
+// every LF.
+std::string stored_line_breaks(std::string_view shown);
+// Line breaks as the text fields show them: `stored` with the CR of every
+// CR LF removed.
+std::string shown_line_breaks(std::string_view stored);

@@ -30,26 +30,12 @@ void replace_day_note(TSQLiteDatabase& db, std::string_view day_key, std::string
 
 std::string stored_note_text(std::string_view shown)
 {
-    std::string stored;
-    stored.reserve(shown.size());
-    for (char c : shown) {
-        if (c == '\n')
-            stored += '\r';
-        stored += c;
-    }
-    return stored;
+    return stored_line_breaks(shown);
 }
 
 std::string shown_note_text(std::string_view stored)
 {
-    std::string shown;
-    shown.reserve(stored.size());
-    for (std::size_t i = 0; i < stored.size(); ++i) {
-        if (stored[i] == '\r' && i + 1 < stored.size() && stored[i + 1] == '\n')
-            continue;
-        shown += stored[i];
-    }
-    return shown;
+    return shown_line_breaks(stored);
 }
 
 bool day_has_note(TSQLiteDatabase& db, std::string_view day_key)

@@ -42,12 +42,17 @@ void TaskManagerModel::choose(const DayTreeNode* node)
     }
 }
 
+TaskRow TaskManagerModel::stored_task() const
+{
+    return task_row_of({editing_.category.value_or(0), editing_.state, stored_line_breaks(editing_.text)});
+}
+
 void TaskManagerModel::row_clicked()
 {
     const TaskRow& row = grid_.row(grid_.current_row());
     editing_.state = task_state_of(row.sState);
     editing_.category = task_category_index(row.lb);
-    editing_.text = row.sItem;
+    editing_.text = shown_line_breaks(row.sItem);
 }
 
 TaskEdit TaskManagerModel::add()
@@ -56,7 +61,7 @@ TaskEdit TaskManagerModel::add()
         return TaskEdit::disabled;
     if (is_blank(editing_.text))
         return TaskEdit::refused;
-    grid_.add(task_row_of({editing_.category.value_or(0), editing_.state, editing_.text}));
+    grid_.add(stored_task());
     editing_.text.clear();
     day_.set_tasks_dirty(true);
     edit_enabled_ = true;
@@ -70,7 +75,7 @@ TaskEdit TaskManagerModel::edit()
         return TaskEdit::disabled;
     if (is_blank(editing_.text))
         return TaskEdit::refused;
-    grid_.put_current(task_row_of({editing_.category.value_or(0), editing_.state, editing_.text}));
+    grid_.put_current(stored_task());
     day_.set_tasks_dirty(true);
     return TaskEdit::changed;
 }

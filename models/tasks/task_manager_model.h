@@ -20,7 +20,7 @@ inline constexpr std::string_view unstored_tasks_on_close = "这一天的任务�
 struct TaskEditing {
     std::optional<int> category;  // 0 to 3 for "重要，急" to "不重要，不急"; none chosen
     TaskState state = TaskState::open;
-    std::string text;             // kept as typed, line breaks included
+    std::string text;             // kept as typed, line breaks as LF
 
     bool operator==(const TaskEditing&) const = default;
 };
@@ -63,6 +63,8 @@ public:
     void choose(const DayTreeNode* node);
     // The list's current row was clicked: its task goes into the editing area.
     void row_clicked();
+    // The buttons below store the text with its line breaks as CR LF, as the
+    // note editor stores a note's.
     // "增加(&A)": the editing area as a new task at the end of the list.
     TaskEdit add();
     // "修改(&E)": the editing area written over the current row.
@@ -79,6 +81,8 @@ public:
 
 private:
     void enable(bool add, bool edit, bool remove);
+    // The editing area as a row of the list.
+    TaskRow stored_task() const;
 
     TaskDays& day_;
     TaskGrid grid_;

@@ -113,8 +113,8 @@ private slots:
         QTest::addColumn<QString>("category");
         QTest::addColumn<QString>("state");
         QTest::addColumn<TaskRow>("stored");
-        QTest::newRow("重要，不急") << "重要，不急" << "进行中" << TaskRow {"B", "进行中", "第一行\n第二行"};
-        QTest::newRow("不重要，不急") << "不重要，不急" << "已完成" << TaskRow {"D", "已完成", "第一行\n第二行"};
+        QTest::newRow("重要，不急") << "重要，不急" << "进行中" << TaskRow {"B", "进行中", "第一行\r\n第二行"};
+        QTest::newRow("不重要，不急") << "不重要，不急" << "已完成" << TaskRow {"D", "已完成", "第一行\r\n第二行"};
     }
     void adding_stores_letter_state_and_line_breaks()
     {

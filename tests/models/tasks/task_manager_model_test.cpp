@@ -22,10 +22,18 @@ TEST_F(ManagerModelsTest, ARowGoesIntoTheEditingAreaAsItStands)
     manager.choose(day16);
     manager.row_clicked();
     EXPECT_EQ(manager.editing(), (TaskEditing {std::nullopt, TaskState::open, "外来"}));
-    // No category chosen stores "A".
-    manager.set_editing({std::nullopt, TaskState::done, "新\n行"});
+    // No category chosen stores "A"; line breaks are stored as CR LF, like a
+    // note's, and shown as LF.
+    manager.set_editing({std::nullopt, TaskState::done, "新\n行\n"});
     EXPECT_EQ(manager.add(), TaskEdit::changed);
-    EXPECT_EQ(manager.grid().row(2), (TaskRow {"A", "已完成", "新\n行"}));
+    EXPECT_EQ(manager.grid().row(2), (TaskRow {"A", "已完成", "新\r\n行\r\n"}));
+    manager.set_editing({1, TaskState::open, "改\n过"});
+    ASSERT_TRUE(manager.grid_for_view().select(1));
+    EXPECT_EQ(manager.edit(), TaskEdit::changed);
+    EXPECT_EQ(manager.grid().row(1), (TaskRow {"B", "进行中", "改\r\n过"}));
+    ASSERT_TRUE(manager.grid_for_view().select(2));
+    manager.row_clicked();
+    EXPECT_EQ(manager.editing().text, "新\n行\n");
 }
 
 TEST_F(ManagerModelsTest, AFailedStoreKeepsTheDayAndItsChanges)
