@@ -66,3 +66,35 @@ LunarCode lunar_code(year_month_day date)
     if (year < first_table_year || year > last_table_year || !date.ok()) return 0;
     return code_in_year(year, day_of_year(date) - 1);
 }
+
+int lunar_year(year_month_day date)
+{
+    const int year = static_cast<int>(date.year());
+    const unsigned month = static_cast<unsigned>(date.month());
+    if (month >= 1 && month <= 3) {
+        const LunarCode code = lunar_code(date);
+        const int lunar_month = (code < 0 ? -code : code) / 100;
+        if (lunar_month == 11 || lunar_month == 12) return year - 1;
+    }
+    return year;
+}
+
+std::optional<year_month_day> gregorian_day(int year, LunarCode code)
+{
+    const bool leap = code < 0;
+    const int month = (leap ? -code : code) / 100;
+    const int day = (leap ? -code : code) % 100;
+    if (month < 1 || month > 12 || day < 1 || day > 30 || year < first_table_year - 1 || year > last_table_year)
+        return std::nullopt;
+    // The first month begins between 21 January and 20 February; every month
+    // has 29 or 30 days, and at most one leap month comes before `month`. The
+    // day therefore lies in a window of some seventy days, and a lunar date
+    // comes back only after a whole lunar year, so the window holds it once.
+    const int before = month - 1 + (leap ? 1 : 0);  // months that begin earlier in the year
+    const sys_days earliest = sys_days{year_month_day{std::chrono::year{year} / January / 21}} + days{before * 29 + day - 1};
+    const sys_days latest = sys_days{year_month_day{std::chrono::year{year} / February / 20}} + days{(before + 1) * 30 + day - 1};
+    for (sys_days d = earliest; d <= latest; d += days{1}) {
+        if (lunar_code(year_month_day{d}) == code) return year_month_day{d};
+    }
+    return std::nullopt;
+}

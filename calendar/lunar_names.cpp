@@ -64,6 +64,15 @@ std::string lunar_day_name(year_month_day date)
     return std::string{LunarDayNames[static_cast<std::size_t>((code < 0 ? -code : code) % 100 - 1)]};
 }
 
+std::string lunar_date_name(year_month_day date)
+{
+    if (lunar_code(date) == 0) return {};
+    std::string month = lunar_month_name(date);
+    // A leap month's short name lacks the "月" the ordinary names end in.
+    if (lunar_code(date) < 0) month.append("月");
+    return month + lunar_day_name(date);
+}
+
 std::string lunar_festival(year_month_day date)
 {
     const LunarCode code = lunar_code(date);

@@ -20,21 +20,6 @@ constexpr std::array<std::string_view, 10> stem_names = {
 // Every name here is made of three-byte UTF-8 characters.
 constexpr std::size_t char_bytes = 3;
 
-// The lunar year's number: the Gregorian year, one less for a day early in the
-// year that still lies in the 11th or 12th lunar month (leap or not). Outside the
-// tables there is no lunar month, and the Gregorian year stands.
-int lunar_year(year_month_day date)
-{
-    const int year = static_cast<int>(date.year());
-    const unsigned month = static_cast<unsigned>(date.month());
-    if (month >= 1 && month <= 3) {
-        const LunarCode code = lunar_code(date);
-        const int lunar_month = (code < 0 ? -code : code) / 100;
-        if (lunar_month == 11 || lunar_month == 12) return year - 1;
-    }
-    return year;
-}
-
 // x mod n as a remainder from 0 to n - 1, for negative x too.
 std::size_t cycle_index(int x, int n)
 {

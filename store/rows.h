@@ -19,6 +19,7 @@ struct AnniversaryRow {
     std::string txDays;  // two digits, "01" to "99"
     std::string sState;  // "开启" or "关闭"
     std::string Desc;
+    std::string sourcebz = "0";  // how it comes back: "0" once, "1" yearly, "2" yearly by the lunar date
 
     bool operator==(const AnniversaryRow&) const = default;
 };

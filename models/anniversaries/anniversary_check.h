@@ -11,13 +11,24 @@
 #include <string>
 #include <vector>
 
-// The day `row` is announced on: txDays days before sDate, the year included.
-// Nothing when sDate is no "yyyy-mm-dd" date or txDays no whole number.
-std::optional<std::chrono::year_month_day> reminder_day(const AnniversaryRow& row);
+// The day `row` is announced on, txDays days before the day it falls on: for
+// one that happens once, before sDate (the year included), whether that day
+// has passed or not; for a yearly one, the first such day on or after `today`.
+// Nothing when sDate is no "yyyy-mm-dd" date, txDays no whole number, or the
+// row never comes back (a lunar one outside the lunar table).
+std::optional<std::chrono::year_month_day> reminder_day(const AnniversaryRow& row, std::chrono::year_month_day today);
 
-// The announcement "今天距离【Desc】还有N天！", N without leading zeros;
-// nothing when the row cannot be read.
-std::optional<std::string> anniversary_message(const AnniversaryRow& row);
+// The announcement for the day `occurrence` that `row` falls on:
+// "今天距离【Desc】还有N天！", N without leading zeros; a yearly one adds
+// which time it comes back, "（第3年）", once its first year has passed, and
+// a lunar one the lunar date of that day, "（农历冬月廿五）" or
+// "（农历冬月廿五，第3年）". Nothing when the row cannot be read.
+std::optional<std::string> anniversary_message(const AnniversaryRow& row, std::chrono::year_month_day occurrence);
+
+// What the editor says of a row beside its fields: why it is never
+// announced, or for a lunar one kept in a leap month which month it comes
+// back in ("闰四月的日子每年在四月纪念。"); empty when there is nothing to say.
+std::string anniversary_note(const AnniversaryRow& row);
 
 // The announcements due on `today`, in table order: rows whose reminder is
 // on and whose reminder day is `today`. Rows that cannot be read are skipped.

@@ -2,6 +2,7 @@
 // The anniversary editor's fields: what they offer, the row they make when a
 // row is added or changed, and what they show of a row that is selected.
 
+#include "models/anniversaries/anniversary_kind.h"
 #include "store/rows.h"
 
 #include <array>
@@ -29,6 +30,7 @@ struct AnniversaryFields {
     int days = anniversary_days_default;
     std::string state {anniversary_on};
     std::string desc;  // as typed
+    AnniversaryKind kind = AnniversaryKind::once;
 };
 
 // The nearest day count of the field's range, 1 to 99.
@@ -39,7 +41,7 @@ int anniversary_days_within(int days);
 std::optional<std::string> accepted_anniversary_desc(std::string_view typed);
 
 // The row the fields make: the date as "yyyy-mm-dd", the day count (within
-// 1 to 99) in decimal without padding, the state as chosen and the
+// 1 to 99) in decimal without padding, the state and kind as chosen and the
 // description trimmed; nothing when the description is refused.
 std::optional<AnniversaryRow> anniversary_row_of(const AnniversaryFields& fields);
 
@@ -50,7 +52,12 @@ struct ShownAnniversary {
     std::optional<int> days;                          // the days cell, within 1 to 99
     std::string state;
     std::string desc;
+    AnniversaryKind kind = AnniversaryKind::once;  // what sourcebz reads as
 
     bool operator==(const ShownAnniversary&) const = default;
 };
 ShownAnniversary anniversary_shown(const AnniversaryRow& row);
+
+// The lunar date shown beside the date field: "农历 冬月廿五", "农历 闰四月初三",
+// or "超出农历范围" for a date outside 1901 to 2100.
+std::string lunar_date_caption(std::chrono::year_month_day date);

@@ -51,4 +51,14 @@ TEST(LunarNames, KnownDates)
     }
 }
 
+TEST(LunarNames, DateNameJoinsMonthAndDay)
+{
+    EXPECT_EQ(lunar_date_name(2024y / 12 / 25), "冬月廿五");
+    EXPECT_EQ(lunar_date_name(2020y / 5 / 27), "闰四月初五");  // the leap month's name gains its "月"
+    EXPECT_EQ(lunar_date_name(2034y / 1 / 1), "闰冬月十一");
+    EXPECT_EQ(lunar_date_name(2025y / 1 / 28), "腊月廿九");
+    EXPECT_EQ(lunar_date_name(1900y / 12 / 31), "");
+    EXPECT_EQ(lunar_date_name(2101y / 1 / 1), "");
+}
+
 }  // namespace

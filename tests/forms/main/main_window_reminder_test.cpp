@@ -110,6 +110,60 @@ private slots:
         }
     }
 
+    // Each kind of anniversary is announced on its reminder day, by the
+    // start-up check and by the check of a new date while the program runs.
+    void each_kind_announced_at_startup_and_on_a_new_date_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("days");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QDate>("due");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("once") << "2024-06-10" << "03" << "0" << QDate(2024, 6, 7) << "今天距离【纪念】还有3天！";
+        QTest::newRow("yearly") << "2021-06-10" << "03" << "1" << QDate(2024, 6, 7) << "今天距离【纪念】还有3天！（第3年）";
+        QTest::newRow("yearly into a new year") << "2000-01-06" << "05" << "1" << QDate(2027, 1, 1)
+                                                << "今天距离【纪念】还有5天！（第27年）";
+        QTest::newRow("lunar from a leap month") << "2020-05-23" << "05" << "2" << QDate(2021, 5, 7)
+                                                 << "今天距离【纪念】还有5天！（农历四月初一，第1年）";
+        QTest::newRow("lunar on new year's eve") << "2024-02-09" << "01" << "2" << QDate(2025, 1, 27)
+                                                 << "今天距离【纪念】还有1天！（农历腊月廿九，第1年）";
+    }
+    void each_kind_announced_at_startup_and_on_a_new_date()
+    {
+        QFETCH(QString, date);
+        QFETCH(QString, days);
+        QFETCH(QString, kind);
+        QFETCH(QDate, due);
+        QFETCH(QString, text);
+        const auto prepare = [&](TSQLiteDatabase& db) {
+            replace_anniversaries(db, {{date.toStdString(), days.toStdString(), "开启", "纪念", kind.toStdString()}});
+        };
+        const auto chrono_of = [](QDate d) {
+            return year_month_day {year {d.year()}, month {unsigned(d.month())}, day {unsigned(d.day())}};
+        };
+
+        start(chrono_of(due), prepare);
+        w_->Timer_apprunTimer();
+        QList<QWidget*> shown = reminder_windows("frm_datehintmess");
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(message_of(shown[0]), text);
+        shown[0]->close();
+        w_.reset();
+
+        start(chrono_of(due.addDays(-1)), prepare);
+        w_->Timer_apprunTimer();
+        QVERIFY(reminder_windows("frm_datehintmess").isEmpty());
+        clock_->set_today(chrono_of(due));
+        w_->Timer_daychangeTimer();
+        shown = reminder_windows("frm_datehintmess");
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(message_of(shown[0]), text);
+        shown[0]->close();
+        clock_->set_today(chrono_of(due.addDays(1)));
+        w_->Timer_daychangeTimer();
+        QVERIFY(reminder_windows("frm_datehintmess").isEmpty());
+    }
+
     void every_due_row_opens_its_own_window_unreadable_rows_skipped()
     {
         start(2024y / June / 7d, [](TSQLiteDatabase& db) {

@@ -41,7 +41,7 @@ TEST(AnniversaryCheck, ReminderDayIsTheDaysBeforeTheDate)
         {{"2024-06-10", "9999999999", "开启", "x"}, std::nullopt},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(reminder_day(c.row), c.day) << c.row.sDate << " / " << c.row.txDays;
+        EXPECT_EQ(reminder_day(c.row, 2024y / January / 1d), c.day) << c.row.sDate << " / " << c.row.txDays;
 }
 
 TEST(AnniversaryCheck, DueOnlyOnTheReminderDayWhileSwitchedOn)

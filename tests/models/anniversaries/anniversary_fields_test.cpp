@@ -48,6 +48,10 @@ INSTANTIATE_TEST_SUITE_P(
                 AnniversaryRow{"2024-01-01", "3", "开启", "结婚\n纪念日"}},
         RowCase{"QuotesKept", {2024y / January / 1d, 3, "开启", "\"引号\" 'x'"},
                 AnniversaryRow{"2024-01-01", "3", "开启", "\"引号\" 'x'"}},
+        RowCase{"YearlyKind", {2024y / March / 5d, 3, "开启", "生日", AnniversaryKind::yearly},
+                AnniversaryRow{"2024-03-05", "3", "开启", "生日", "1"}},
+        RowCase{"LunarKind", {2024y / March / 5d, 3, "开启", "生日", AnniversaryKind::lunar_yearly},
+                AnniversaryRow{"2024-03-05", "3", "开启", "生日", "2"}},
         RowCase{"EmptyDescriptionRefused", {2024y / January / 1d, 3, "开启", ""}, std::nullopt},
         RowCase{"BlankDescriptionRefused", {2024y / January / 1d, 3, "开启", " \t\r\n "}, std::nullopt}),
     [](const ::testing::TestParamInfo<RowCase>& info) { return std::string(info.param.name); });
@@ -84,16 +88,29 @@ INSTANTIATE_TEST_SUITE_P(
         ShownCase{"CountEmpty", {"2024-03-05", "", "开启", "x"}, {2024y / March / 5d, std::nullopt, "开启", "x"}},
         ShownCase{"CountZeroIsOne", {"2024-03-05", "00", "开启", "x"}, {2024y / March / 5d, 1, "开启", "x"}},
         ShownCase{"CountPastTheRangeIsNinetyNine", {"2024-03-05", "365", "开启", "x"}, {2024y / March / 5d, 99, "开启", "x"}},
-        ShownCase{"StateKeptAsStored", {"2024-03-05", "03", "on", "x"}, {2024y / March / 5d, 3, "on", "x"}}),
+        ShownCase{"StateKeptAsStored", {"2024-03-05", "03", "on", "x"}, {2024y / March / 5d, 3, "on", "x"}},
+        ShownCase{"LunarKind", {"2024-03-05", "03", "开启", "x", "2"},
+                  {2024y / March / 5d, 3, "开启", "x", AnniversaryKind::lunar_yearly}},
+        ShownCase{"OtherKindShownAsOnce", {"2024-03-05", "03", "开启", "x", "9"},
+                  {2024y / March / 5d, 3, "开启", "x", AnniversaryKind::once}}),
     [](const ::testing::TestParamInfo<ShownCase>& info) { return std::string(info.param.name); });
 
 // What the fields show of a row they made gives the same row again.
 TEST(AnniversaryFields, ShownRowMakesTheSameRow)
 {
-    const AnniversaryRow row = *anniversary_row_of({2030y / October / 1d, 45, "关闭", "国庆"});
+    const AnniversaryRow row = *anniversary_row_of({2030y / October / 1d, 45, "关闭", "国庆", AnniversaryKind::yearly});
     const ShownAnniversary shown = anniversary_shown(row);
     ASSERT_TRUE(shown.date && shown.days);
-    EXPECT_EQ(anniversary_row_of({*shown.date, *shown.days, shown.state, shown.desc}), row);
+    EXPECT_EQ(anniversary_row_of({*shown.date, *shown.days, shown.state, shown.desc, shown.kind}), row);
+}
+
+TEST(AnniversaryFields, LunarDateBesideTheDateField)
+{
+    EXPECT_EQ(lunar_date_caption(2024y / December / 25d), "农历 冬月廿五");
+    EXPECT_EQ(lunar_date_caption(2020y / May / 23d), "农历 闰四月初一");
+    EXPECT_EQ(lunar_date_caption(2100y / December / 31d), "农历 腊月初一");
+    EXPECT_EQ(lunar_date_caption(2101y / January / 1d), "超出农历范围");
+    EXPECT_EQ(lunar_date_caption(1900y / December / 31d), "超出农历范围");
 }
 
 }  // namespace

@@ -135,3 +135,25 @@ TEST(AnniversaryList, SavedDayCountsHaveTwoDigits)
 }
 
 }  // namespace
+
+namespace {
+
+// A kind only a hand-edited table holds is stored again as it was read, until
+// the user changes its row, which then takes the kind the fields chose.
+TEST(AnniversaryList, KindKeptUntilTheRowIsChanged)
+{
+    AnniversaryRow odd = fields("2024-01-01", "01", "一");
+    odd.sourcebz = "7";
+    AnniversaryRow lunar = fields("2024-02-02", "02", "二");
+    lunar.sourcebz = "2";
+    AnniversaryList list;
+    list.load({odd, lunar});
+    EXPECT_EQ(list.rows_to_save(), (std::vector<AnniversaryRow> {odd, lunar}));
+
+    AnniversaryRow changed = fields("2024-01-01", "01", "一");
+    changed.sourcebz = "1";
+    ASSERT_TRUE(list.change_current(changed));
+    EXPECT_EQ(list.rows_to_save(), (std::vector<AnniversaryRow> {changed, lunar}));
+}
+
+}  // namespace

@@ -36,6 +36,19 @@ TEST_F(AnniversaryStoreTest, ReplaceWritesTheListWholeInOrder)
     EXPECT_TRUE(load_anniversaries(db).empty());
 }
 
+// The kind goes to sourcebz as it is held, a value no kind has included, so a
+// row the user did not change is written back as it was read.
+TEST_F(AnniversaryStoreTest, KindsKeptAsStored)
+{
+    std::vector<AnniversaryRow> kinds;
+    for (const char* kind : {"0", "1", "2", "7", ""})
+        kinds.push_back({"2024-06-10", "03", "开启", "x", kind});
+    replace_anniversaries(db, kinds);
+    EXPECT_EQ(load_anniversaries(db), kinds);
+    TSQLiteTable stored = db.run_query("SELECT sourcebz FROM zor_jnr WHERE sourcebz = '7'");
+    EXPECT_EQ(stored.row_total(), 1);
+}
+
 TEST_F(AnniversaryStoreTest, FailedReplaceLeavesTheTableAsItWas)
 {
     replace_anniversaries(db, rows);
