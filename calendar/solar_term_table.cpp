@@ -81,12 +81,12 @@ consteval void move_term(TermTable& table, int year, int month, int day)
         b = static_cast<std::uint8_t>((b & 0xF0) | (day - 15));
 }
 
+// The days the rows above have otherwise than the Hong Kong Observatory's
+// Gregorian-lunar conversion tables (tests/calendar/observatory_test.cpp).
 consteval TermTable mended_term_years()
 {
     TermTable table = parse_term_years();
     move_term(table, 1904, 10, 9);   // 寒露 1904-10-09, not 10-08
-    move_term(table, 1912, 11, 22);  // 小雪 1912-11-22, not 11-23
-    move_term(table, 1913, 9, 23);   // 秋分 1913-09-23, not 09-24
     move_term(table, 1929, 10, 9);   // 寒露 1929-10-09, not 10-08
     move_term(table, 1929, 11, 23);  // 小雪 1929-11-23, not 11-22
     move_term(table, 1949, 8, 23);   // 处暑 1949-08-23, not 08-24

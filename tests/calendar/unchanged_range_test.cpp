@@ -1,6 +1,7 @@
 // The texts of every day of 1901-2050 stay exactly what the tables gave before
-// they were extended to 2100: a fingerprint of all of them, taken from the
-// 150-year tables, must still come out the same.
+// they were extended to 2100, apart from the two solar terms since moved back to
+// the Hong Kong Observatory's days (小雪 1912-11-23, not 11-22; 秋分 1913-09-24, not
+// 09-23): a fingerprint of all of them must still come out the same.
 
 #include "calendar/calendar.h"
 
@@ -53,8 +54,9 @@ TEST(UnchangedRange, EveryDayOf1901To2050KeepsItsTexts)
         fingerprint.add(solar_term_code(static_cast<int>(date.year()), static_cast<int>(unsigned{date.month()}),
                                         static_cast<int>(unsigned{date.day()})));
     }
-    // Taken from the tables of 1901-2050 before they grew to 2100.
-    EXPECT_EQ(fingerprint.value(), 0x10120F2D5D321892ull);
+    // The tables of 1901-2050 before they grew to 2100 gave 0x10120F2D5D321892; with
+    // those four days' texts alone changed, the fingerprint is this.
+    EXPECT_EQ(fingerprint.value(), 0xA5DE225F3954FC82ull);
 }
 
 }  // namespace

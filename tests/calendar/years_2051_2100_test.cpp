@@ -1,11 +1,7 @@
-// Known dates of the years 2051-2100, the extension of the tables.
-//
-// Lunar dates: the Gregorian-lunar conversion tables of the Hong Kong Observatory,
-// as the 1900-2100 lunar year table published with many calendar libraries
-// ("lunarInfo": leap month and month lengths per lunar year) reproduces them;
-// every month of 2049-2100 in that table begins on the day the engine gives.
-// Solar terms of 2059: the day table as computed by tools/calendar_tables; its
-// 大寒 agrees with the almanac of jiyu.mjymcs.top (2059-01-20 10:05:59, UTC+8).
+// Known dates of the years 2051-2100, the extension of the tables: the names and
+// festivals the engine derives from them on the days of the Hong Kong
+// Observatory's Gregorian-lunar conversion tables (T2051c.txt ... T2100c.txt;
+// tests/calendar/observatory/, where observatory_test.cpp checks every day).
 
 #include "calendar/calendar.h"
 
@@ -35,15 +31,16 @@ const LunarDay lunar_days[] = {
     {2052y / 9 / 23, -801, "闰八", ""},       // leap 8th month
     {2052y / 10 / 1, -809, "闰八", ""},       // no 重阳节 in it
     {2057y / 2 / 4, 101, "正月", "春节"},
-    {2057y / 9 / 28, 830, "八月", ""},        // new moon 23:59:58 computed: the tables' day
-    {2057y / 9 / 29, 901, "九月", ""},
+    {2057y / 9 / 27, 829, "八月", ""},        // a 29-day 8th month
+    {2057y / 9 / 28, 901, "九月", ""},        // new moon 23:59:58 computed: the Observatory's day
+    {2057y / 10 / 6, 909, "九月", "重阳节"},
     {2061y / 1 / 20, 1229, "腊月", "除夕"},
     {2061y / 1 / 21, 101, "正月", "春节"},    // the earliest New Year of the range
     {2061y / 4 / 20, -301, "闰三", ""},       // leap 3rd month
     {2072y / 2 / 18, 1230, "腊月", "除夕"},
     {2072y / 2 / 19, 101, "正月", "春节"},    // the latest New Year of the range
     {2097y / 8 / 6, 629, "六月", ""},
-    {2097y / 8 / 7, 701, "七月", ""},         // new moon 23:59:34 computed
+    {2097y / 8 / 7, 701, "七月", ""},         // new moon 23:59:34 computed: the Observatory's day
     {2099y / 3 / 22, -201, "闰二", ""},       // leap 2nd month, the last of the range
     {2100y / 2 / 9, 101, "正月", "春节"},     // the last New Year of the table
     {2100y / 12 / 31, 1201, "腊月", ""},      // the last day of the table

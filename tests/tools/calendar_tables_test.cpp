@@ -1,13 +1,18 @@
-// The table generator proves itself against the engine's tables: from 1929, when
-// the calendar began to be computed for UTC+8, it must give every byte of them;
-// before, the calendar was computed for Beijing's local mean time and the few
-// days that this moves are listed with their reasons.
+// The table generator proves itself against the Hong Kong Observatory's
+// Gregorian-lunar conversion tables and the engine's tables: from 1929, when the
+// calendar began to be computed for UTC+8, it must give every month and term of
+// the Observatory's and every byte of the engine's; before, the calendar was
+// computed for Beijing's local mean time, and the few entries that differ are
+// listed with their reasons.
 
 #include "tools/calendar_tables/astronomy.h"
 #include "tools/calendar_tables/table_generator.h"
 
 #include "calendar/lunar_table.h"
 #include "calendar/solar_term_table.h"
+
+#include "tests/calendar/iso_date.h"
+#include "tests/calendar/observatory/observatory_table.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +79,36 @@ TEST_F(CalendarTablesTest, FromStandardTimeEveryByteIsTheEngines)
     }
 }
 
+TEST_F(CalendarTablesTest, FromStandardTimeEveryMonthAndTermIsTheObservatorys)
+{
+    const sys_days from{1929y / 1 / 1};
+    const sys_days to{2100y / 12 / 31};
+    const auto month_text = [](sys_days first_day, int number, bool leap) {
+        return iso(year_month_day{first_day}) + (leap ? " leap " : " month ") + std::to_string(number);
+    };
+    std::vector<std::string> expected_months;
+    for (const observatory::Month& m : observatory::table().months)
+        if (m.first_day >= from && m.first_day <= to) expected_months.push_back(month_text(m.first_day, m.number, m.leap));
+    std::vector<std::string> months;
+    for (const LunarMonth& m : lunar_months(from, to, china_standard_time))
+        months.push_back(month_text(m.first_day, m.number, m.leap));
+    EXPECT_EQ(months, expected_months);
+
+    std::vector<std::string> expected_terms;
+    for (const observatory::Term& t : observatory::table().terms)
+        if (t.day >= from) expected_terms.push_back(iso(year_month_day{t.day}) + ' ' + std::to_string(t.number));
+    std::vector<std::string> terms;
+    for (int y = 1929; y <= last_table_year; ++y) {
+        for (int m = 1; m <= 12; ++m) {
+            const std::uint8_t b = term_byte(*standard_time, y, m);
+            const year_month first = year{y} / month{static_cast<unsigned>(m)};
+            terms.push_back(iso(first / day{15u - (b >> 4)}) + ' ' + std::to_string(2 * m - 1));
+            terms.push_back(iso(first / day{15u + (b & 0x0Fu)}) + ' ' + std::to_string(2 * m));
+        }
+    }
+    EXPECT_EQ(terms, expected_terms);
+}
+
 // A table entry of 1901-1928 that UTC+8 computes otherwise; month 0 = the lunar
 // year's entry, else that month's byte of the term table.
 struct LocalTimeDifference {
@@ -81,18 +116,24 @@ struct LocalTimeDifference {
     int month;
     std::uint32_t table;
     std::uint32_t utc8;
+    bool beijing_time_gives_it;  // the generator on Beijing's clock gives the table's entry
     const char* reason;
 };
 
-// Each falls between 00:00 and 00:14:20 UTC+8, so on the day before in Beijing's
-// local time (UTC+7:45:40), the clock the calendar of those years was computed for.
+// Most fall between 00:00 and 00:14:20 UTC+8, so on the day before in Beijing's
+// local time (UTC+7:45:40), the clock the calendar of those years was computed
+// for. Two terms the Observatory puts on the day after the computed one, which
+// no clock of the time explains; the almanacs of those years still followed an
+// older solar theory.
 const LocalTimeDifference local_time_differences[] = {
-    {1914, 0, 0x86EA9605, 0x86EAA605, "new moon 1914-11-18 00:01:49 UTC+8: 10th month from 11-17, 29 days"},
-    {1916, 0, 0x1A35AA00, 0x1A55AA00, "new moon 1916-02-04 00:05:13 UTC+8: 1st month from 02-03"},
-    {1917, 12, 0x87, 0x77, "大雪 1917-12-08 00:00:59 UTC+8: 12-07"},
-    {1920, 0, 0x0BD25E00, 0x0BD26E00, "new moon 1920-11-11 00:04:48 UTC+8: 10th month from 11-10"},
-    {1927, 9, 0x79, 0x69, "白露 1927-09-09 00:05:32 UTC+8: 09-08"},
-    {1928, 6, 0x96, 0x97, "夏至 1928-06-22 00:06:31 UTC+8: 06-21"},
+    {1912, 11, 0x78, 0x77, false, "小雪 1912-11-22 23:48:14 UTC+8, 23:33:54 in Beijing: the Observatory 11-23"},
+    {1913, 9, 0x79, 0x78, false, "秋分 1913-09-23 23:52:51 UTC+8, 23:38:31 in Beijing: the Observatory 09-24"},
+    {1914, 0, 0x86EA9605, 0x86EAA605, true, "new moon 1914-11-18 00:01:49 UTC+8: 10th month from 11-17, 29 days"},
+    {1916, 0, 0x1A35AA00, 0x1A55AA00, true, "new moon 1916-02-04 00:05:13 UTC+8: 1st month from 02-03"},
+    {1917, 12, 0x87, 0x77, true, "大雪 1917-12-08 00:00:59 UTC+8: 12-07"},
+    {1920, 0, 0x0BD25E00, 0x0BD26E00, true, "new moon 1920-11-11 00:04:48 UTC+8: 10th month from 11-10"},
+    {1927, 9, 0x79, 0x69, true, "白露 1927-09-09 00:05:32 UTC+8: 09-08"},
+    {1928, 6, 0x96, 0x97, true, "夏至 1928-06-22 00:06:31 UTC+8: 06-21"},
 };
 
 TEST_F(CalendarTablesTest, BeforeStandardTimeOnlyTheListedEntriesDiffer)
@@ -113,7 +154,10 @@ TEST_F(CalendarTablesTest, BeforeStandardTimeOnlyTheListedEntriesDiffer)
                 EXPECT_EQ(hex(engine, 8), hex(d->table, 8));
                 EXPECT_EQ(hex(utc8, 8), hex(d->utc8, 8));
                 // The reason: on Beijing's clock the generator gives the table's entry.
-                EXPECT_EQ(hex(beijing, 8), hex(engine, 8));
+                if (d->beijing_time_gives_it)
+                    EXPECT_EQ(hex(beijing, 8), hex(engine, 8));
+                else
+                    EXPECT_EQ(hex(beijing, 8), hex(utc8, 8));
             } else {
                 EXPECT_EQ(hex(utc8, 8), hex(engine, 8));
             }
@@ -124,7 +168,7 @@ TEST_F(CalendarTablesTest, BeforeStandardTimeOnlyTheListedEntriesDiffer)
 struct Call {
     const char* moment;  // to the minute; the seconds depend on the theory's last digits
     const char* event;
-    bool published;      // the almanacs' day is taken
+    bool decided;        // the Observatory's day is taken
 };
 
 // Moments within 5 minutes of midnight, UTC+8, from 2051 to 2100.
@@ -132,9 +176,9 @@ const Call close_calls_2051_2100[] = {
     {"2051-03-20 23:58", "春分", false},  {"2055-06-05 23:55", "芒种", false},
     {"2057-09-28 23:59", "new moon", true}, {"2059-02-19 00:04", "雨水", false},
     {"2080-03-05 00:04", "惊蛰", false},  {"2083-02-03 23:57", "立春", false},
-    {"2084-03-19 23:59", "春分", false},  {"2084-06-05 00:02", "芒种", false},
+    {"2084-03-19 23:59", "春分", true},   {"2084-06-05 00:02", "芒种", false},
     {"2085-01-04 23:55", "小寒", false},  {"2089-09-04 23:57", "new moon", false},
-    {"2093-11-06 23:55", "立冬", false},  {"2097-08-07 23:59", "new moon", false},
+    {"2093-11-06 23:55", "立冬", false},  {"2097-08-07 23:59", "new moon", true},
 };
 
 TEST_F(CalendarTablesTest, NamesTheCloseCallsOf2051To2100)
@@ -142,28 +186,44 @@ TEST_F(CalendarTablesTest, NamesTheCloseCallsOf2051To2100)
     std::vector<std::string> found;
     for (const CloseCall& call : standard_time->close_calls) {
         if (call.moment.day < sys_days{2051y / 1 / 1}) continue;
-        found.push_back(format_moment(call.moment).substr(0, 16) + ' ' + call.event + (call.decided_by.empty() ? "" : " *"));
+        found.push_back(format_moment(call.moment).substr(0, 16) + ' ' + call.event + (call.decided_by ? " *" : ""));
     }
     std::vector<std::string> expected;
     for (const Call& call : close_calls_2051_2100)
-        expected.push_back(std::string{call.moment} + ' ' + call.event + (call.published ? " *" : ""));
+        expected.push_back(std::string{call.moment} + ' ' + call.event + (call.decided ? " *" : ""));
     EXPECT_EQ(found, expected);
 }
 
-TEST_F(CalendarTablesTest, ThePublishedDaysAreCloseCallsTheyDecide)
+TEST_F(CalendarTablesTest, TheObservatoryDecidesEveryMomentTheAstronomyCannot)
 {
-    // Each almanac day overrides a moment within a minute of midnight, and only that.
-    for (const PublishedDay& published : published_days) {
-        SCOPED_TRACE(published.event);
+    // Each moment the astronomy cannot place is one of the list's, and each of the
+    // list's is such a moment, on a day next to the computed one.
+    std::vector<const ObservatoryDay*> deciding;
+    for (const CloseCall& call : standard_time->close_calls) {
+        SCOPED_TRACE(format_moment(call.moment) + ' ' + call.event);
+        EXPECT_EQ(call.decided_by != nullptr, call.undecided);
+        if (!call.decided_by) continue;
+        deciding.push_back(call.decided_by);
+        EXPECT_EQ(call.decided_by->event, call.event);
+        EXPECT_LE(std::abs((call.decided_by->day - call.moment.day).count()), 1);
+    }
+    std::vector<const ObservatoryDay*> listed;
+    for (const ObservatoryDay& day : observatory_days) listed.push_back(&day);
+    EXPECT_EQ(deciding, listed);
+}
+
+TEST(ObservatoryDays, AreTheObservatorys)
+{
+    for (const ObservatoryDay& decided : observatory_days) {
+        SCOPED_TRACE(std::string{decided.event} + ' ' + iso(year_month_day{decided.day}));
         bool found = false;
-        for (const CloseCall& call : standard_time->close_calls) {
-            if (call.event != published.event || call.moment.day != published.computed) continue;
-            found = true;
-            EXPECT_TRUE(call.moment.seconds > 86400 - 60 || call.moment.seconds < 60);
-            EXPECT_EQ(call.decided_by, published.source);
+        if (std::string{decided.event} == "new moon") {
+            for (const observatory::Month& m : observatory::table().months) found = found || m.first_day == decided.day;
+        } else {
+            for (const observatory::Term& t : observatory::table().terms)
+                found = found || (t.day == decided.day && solar_term_title(t.number) == decided.event);
         }
         EXPECT_TRUE(found);
-        EXPECT_EQ(std::abs((published.day - published.computed).count()), 1);
     }
 }
 

@@ -211,5 +211,10 @@ double new_moon_near(double jde_guess)
 double universal_time(double jde)
 {
     const double decimal_year = 2000.0 + (jde - j2000) / 365.25;
-    return jde - delta_t_seconds(decimal_year) / 86400.0;
+    return universal_time(jde, delta_t_seconds(decimal_year));
+}
+
+double universal_time(double jde, double delta_t)
+{
+    return jde - delta_t / 86400.0;
 }

@@ -39,3 +39,5 @@ double new_moon_near(double jde_guess);
 
 /// The Julian Day (UT) of the moment `jde`.
 double universal_time(double jde);
+/// The same with TT - UT taken as `delta_t` seconds.
+double universal_time(double jde, double delta_t);

@@ -7,6 +7,7 @@
 
 #include "tools/calendar_tables/table_generator.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -45,10 +46,21 @@ int main(int argc, char** argv)
             }
             std::printf("\n");
         }
-        std::printf("\n// Computed within 5 minutes of midnight (UTC+8):\n");
-        for (const CloseCall& call : tables.close_calls)
-            std::printf("//   %s  %s: %s\n", format_moment(call.moment).c_str(), call.event.c_str(),
-                        call.decided_by.empty() ? "the computed day" : ("day as published by " + call.decided_by).c_str());
+        std::printf("\n// Computed within 5 minutes of midnight (UTC+8), or on another day with TT - UT\n"
+                    "// held at its observed %.1f s (the second moment):\n", observed_delta_t_seconds);
+        for (const CloseCall& call : tables.close_calls) {
+            std::string line = format_moment(call.moment);
+            if (std::abs(call.held_moment.seconds - call.moment.seconds) >= 0.5 || call.held_moment.day != call.moment.day)
+                line += " / " + format_moment(call.held_moment);
+            line += "  " + call.event + ": ";
+            if (call.decided_by)
+                line += "the Hong Kong Observatory's day, " + format_moment({call.decided_by->day, 0}).substr(0, 10);
+            else if (call.undecided)
+                line += "the computed day, but no published day is known to decide it";
+            else
+                line += "the computed day";
+            std::printf("//   %s\n", line.c_str());
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "calendar_tables: %s\n", e.what());
         return 1;

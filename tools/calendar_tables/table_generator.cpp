@@ -12,32 +12,48 @@ using namespace std::chrono;
 namespace {
 
 constexpr double unix_epoch_jd = 2440587.5;  // 1970-01-01 00:00 UT
+constexpr double j2000 = 2451545.0;          // 2000-01-01 12:00 TT
 constexpr double synodic_month = 29.530588861;
 constexpr double new_moon_2000 = 2451550.09766;  // mean new moon of 2000-01-06 (Meeus 49.1)
 
-// The moment `jde` on the clock `zone_offset` seconds ahead of UT.
-LocalMoment local_moment(double jde, int zone_offset)
+// The moment `jde` on the clock `zone_offset` seconds ahead of UT, TT - UT as
+// modelled or, with `held`, at its observed value from 2025 on.
+LocalMoment local_moment(double jde, int zone_offset, bool held = false)
 {
-    const double local_days = universal_time(jde) + zone_offset / 86400.0 - unix_epoch_jd;
+    const double decimal_year = 2000.0 + (jde - j2000) / 365.25;
+    const double ut = held && decimal_year >= observed_delta_t_year ? universal_time(jde, observed_delta_t_seconds)
+                                                                    : universal_time(jde);
+    const double local_days = ut + zone_offset / 86400.0 - unix_epoch_jd;
     const double day = std::floor(local_days);
     return {sys_days{days{static_cast<int>(day)}}, (local_days - day) * 86400.0};
 }
 
-// The almanacs' day for an event computed within a minute of midnight of China's
-// standard time, if they decide it; null otherwise.
-const PublishedDay* published_day_of(const std::string& event, const LocalMoment& moment, int zone_offset)
+// Whether the astronomy cannot tell the day of an event of China's standard time
+// (ObservatoryDay). Before 1929 the calendar was computed for Beijing's local
+// time, and a moment near midnight of UTC+8 decides nothing.
+bool undecided(const LocalMoment& moment, const LocalMoment& held_moment, int zone_offset)
 {
-    if (zone_offset != china_standard_time || (moment.seconds > 60 && moment.seconds < 86400 - 60)) return nullptr;
-    for (const PublishedDay& published : published_days)
-        if (event == published.event && moment.day == published.computed) return &published;
+    if (zone_offset != china_standard_time || moment.day < sys_days{1929y / January / 1}) return false;
+    return moment.seconds < 60 || moment.seconds > 86400 - 60 || moment.day != held_moment.day;
+}
+
+// The Observatory's day for an event of China's standard time that the
+// astronomy cannot decide; null otherwise, or when the list has none.
+const ObservatoryDay* observatory_day_of(const std::string& event, double jde, int zone_offset)
+{
+    const LocalMoment moment = local_moment(jde, zone_offset);
+    if (!undecided(moment, local_moment(jde, zone_offset, true), zone_offset)) return nullptr;
+    for (const ObservatoryDay& decided : observatory_days)
+        if (event == decided.event && std::abs((decided.day - moment.day).count()) <= 1) return &decided;
     return nullptr;
 }
 
-// The calendar day of an event: the computed one, or the almanacs' where they decide.
-sys_days calendar_day(const std::string& event, const LocalMoment& moment, int zone_offset)
+// The calendar day of an event: the computed one, or the Observatory's where the
+// astronomy cannot decide.
+sys_days calendar_day(const std::string& event, double jde, int zone_offset)
 {
-    const PublishedDay* published = published_day_of(event, moment, zone_offset);
-    return published ? published->day : moment.day;
+    const ObservatoryDay* decided = observatory_day_of(event, jde, zone_offset);
+    return decided ? decided->day : local_moment(jde, zone_offset).day;
 }
 
 double julian_day(sys_days day)
@@ -51,14 +67,27 @@ double term_longitude(int number)
     return std::fmod(285.0 + 15.0 * (number - 1), 360.0);
 }
 
-// The new moons (as local moments) from about `first` to `last`.
-std::vector<LocalMoment> new_moons(sys_days first, sys_days last, int zone_offset)
+// The moments (JDE) of the 24 solar terms of a Gregorian year, 小寒 first.
+std::array<double, 24> term_moments(int year)
 {
-    std::vector<LocalMoment> moons;
+    std::array<double, 24> terms{};
+    // 小寒 falls about 6 January; each term about 15.2 days after the one before.
+    const double jde_first = julian_day(sys_days{std::chrono::year{year} / January / 6});
+    for (int n = 1; n <= 24; ++n) {
+        const double guess = jde_first + (n - 1) * 365.2422 / 24;
+        terms[static_cast<std::size_t>(n - 1)] = sun_reaches(term_longitude(n), guess);
+    }
+    return terms;
+}
+
+// The new moons (JDE) from about `first` to `last`.
+std::vector<double> new_moons(sys_days first, sys_days last)
+{
+    std::vector<double> moons;
     const double k_first = std::floor((julian_day(first) - new_moon_2000) / synodic_month) - 1;
     const double k_last = std::ceil((julian_day(last) - new_moon_2000) / synodic_month) + 1;
     for (double k = k_first; k <= k_last; ++k)
-        moons.push_back(local_moment(new_moon_near(new_moon_2000 + synodic_month * k), zone_offset));
+        moons.push_back(new_moon_near(new_moon_2000 + synodic_month * k));
     return moons;
 }
 
@@ -66,8 +95,7 @@ std::vector<LocalMoment> new_moons(sys_days first, sys_days last, int zone_offse
 std::vector<sys_days> new_moon_days(sys_days first, sys_days last, int zone_offset)
 {
     std::vector<sys_days> result;
-    for (const LocalMoment& moon : new_moons(first, last, zone_offset))
-        result.push_back(calendar_day("new moon", moon, zone_offset));
+    for (const double moon : new_moons(first, last)) result.push_back(calendar_day("new moon", moon, zone_offset));
     return result;
 }
 
@@ -81,7 +109,7 @@ PrincipalTerms principal_terms(int first_year, int last_year, int zone_offset)
 {
     PrincipalTerms terms;
     for (int y = first_year; y <= last_year; ++y) {
-        const std::array<LocalMoment, 24> year_terms = solar_terms_of_year(y, zone_offset);
+        const std::array<double, 24> year_terms = term_moments(y);
         for (int n = 2; n <= 24; n += 2)
             terms.days.push_back(calendar_day(solar_term_title(n), year_terms[static_cast<std::size_t>(n - 1)], zone_offset));
         terms.solstices.push_back(calendar_day(solar_term_title(24), year_terms[23], zone_offset));
@@ -137,17 +165,18 @@ std::vector<LunarMonth> numbered_months(int first_year, int last_year, int zone_
 
 }  // namespace
 
-const std::array<PublishedDay, 2> published_days = {{
-    // Computed 23:59:56, 4 s before midnight, well inside the error of the solar
-    // theory; the calendar has always had 大寒 on 21 January that year.
-    {"大寒", sys_days{1979y / January / 20}, sys_days{1979y / January / 21},
-     "Purple Mountain Observatory's almanac for 1979, as the engine's table of 1901-2050 holds it"},
-    // Computed 23:59:58 with TT - UT extrapolated to 107 s; TT - UT has been near
-    // 69 s since 2015, and with any value below 105 s the new moon falls after
-    // midnight. The published tables begin the 9th month on 29 September.
-    {"new moon", sys_days{2057y / September / 28}, sys_days{2057y / September / 29},
-     "Hong Kong Observatory's Gregorian-lunar conversion tables, as the 1900-2100 lunar year table "
-     "published with many calendar libraries reproduces them"},
+// The calendar generator's close-call list shows each with its moments.
+const std::array<ObservatoryDay, 8> observatory_days = {{
+    {"谷雨", sys_days{1950y / April / 20}},      // computed 1950-04-20 23:59:12
+    {"冬至", sys_days{1951y / December / 23}},   // computed 1951-12-23 00:00:07
+    {"大寒", sys_days{1979y / January / 21}},    // computed 1979-01-20 23:59:59: the Observatory's day is the next
+    {"小满", sys_days{2008y / May / 21}},        // computed 2008-05-21 00:00:57
+    {"冬至", sys_days{2021y / December / 21}},   // computed 2021-12-21 23:59:22
+    // Computed 23:59:58 with TT - UT extrapolated to 107 s; with any value below
+    // 105 s (it has stayed near 69 s since 2015) the new moon falls after midnight.
+    {"new moon", sys_days{2057y / September / 28}},
+    {"春分", sys_days{2084y / March / 19}},      // computed 23:59:00; 03-20 00:00:37 with TT - UT held
+    {"new moon", sys_days{2097y / August / 7}},  // computed 23:59:34; 08-08 00:01:42 with TT - UT held
 }};
 
 std::string solar_term_title(int number)
@@ -171,12 +200,8 @@ std::string format_moment(const LocalMoment& moment)
 std::array<LocalMoment, 24> solar_terms_of_year(int year, int zone_offset)
 {
     std::array<LocalMoment, 24> terms{};
-    // 小寒 falls about 6 January; each term about 15.2 days after the one before.
-    const double jde_first = julian_day(sys_days{std::chrono::year{year} / January / 6});
-    for (int n = 1; n <= 24; ++n) {
-        const double guess = jde_first + (n - 1) * 365.2422 / 24;
-        terms[static_cast<std::size_t>(n - 1)] = local_moment(sun_reaches(term_longitude(n), guess), zone_offset);
-    }
+    const std::array<double, 24> moments = term_moments(year);
+    for (std::size_t i = 0; i < 24; ++i) terms[i] = local_moment(moments[i], zone_offset);
     return terms;
 }
 
@@ -222,13 +247,15 @@ GeneratedTables generate_tables(int first_year, int last_year, int zone_offset, 
 
     // The terms of each year, and the moments close to midnight in time order.
     std::vector<std::pair<double, CloseCall>> calls;
-    const auto key = [](const LocalMoment& m) { return m.day.time_since_epoch().count() * 86400.0 + m.seconds; };
-    const auto close_call = [zone_offset](const std::string& event, const LocalMoment& moment) {
-        const PublishedDay* published = published_day_of(event, moment, zone_offset);
-        return CloseCall{event, moment, published ? published->source : ""};
+    const auto add_if_close = [&](const std::string& event, double jde) {
+        const LocalMoment moment = local_moment(jde, zone_offset);
+        const LocalMoment held_moment = local_moment(jde, zone_offset, true);
+        const bool unsure = undecided(moment, held_moment, zone_offset);
+        if (close(moment) || unsure)
+            calls.push_back({jde, CloseCall{event, moment, held_moment, unsure, observatory_day_of(event, jde, zone_offset)}});
     };
     for (int y = first_year; y <= last_year; ++y) {
-        const std::array<LocalMoment, 24> terms = solar_terms_of_year(y, zone_offset);
+        const std::array<double, 24> terms = term_moments(y);
         std::array<std::uint8_t, 12> row{};
         for (int m = 1; m <= 12; ++m) {
             const year_month_day first{
@@ -243,15 +270,14 @@ GeneratedTables generate_tables(int first_year, int last_year, int zone_offset, 
             row[static_cast<std::size_t>(m - 1)] = static_cast<std::uint8_t>((15 - d1) << 4 | (d2 - 15));
         }
         tables.solar_terms.push_back(row);
-        for (int n = 1; n <= 24; ++n) {
-            const LocalMoment& moment = terms[static_cast<std::size_t>(n - 1)];
-            if (close(moment)) calls.push_back({key(moment), close_call(solar_term_title(n), moment)});
-        }
+        for (int n = 1; n <= 24; ++n) add_if_close(solar_term_title(n), terms[static_cast<std::size_t>(n - 1)]);
     }
     const sys_days first_day{std::chrono::year{first_year} / January / 1};
     const sys_days last_day{std::chrono::year{last_year} / December / 31};
-    for (const LocalMoment& moon : new_moons(first_day, last_day, zone_offset))
-        if (moon.day >= first_day && moon.day <= last_day && close(moon)) calls.push_back({key(moon), close_call("new moon", moon)});
+    for (const double moon : new_moons(first_day, last_day)) {
+        const sys_days day = local_moment(moon, zone_offset).day;
+        if (day >= first_day && day <= last_day) add_if_close("new moon", moon);
+    }
     std::sort(calls.begin(), calls.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (auto& call : calls) tables.close_calls.push_back(std::move(call.second));
     return tables;

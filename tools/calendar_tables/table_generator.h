@@ -23,25 +23,36 @@ struct LocalMoment {
     double seconds;
 };
 
+/// TT - UT1 as last observed, at the start of 2025 (IERS: 69.2 s). The model
+/// extrapolates it from 2005 and runs ahead of it by 5 s in 2025 and by more
+/// after, so for a later moment the generator also gives the moment with TT - UT
+/// held at this value: where the two fall on different days, the astronomy
+/// alone cannot tell the day.
+inline constexpr double observed_delta_t_seconds = 69.2;
+inline constexpr int observed_delta_t_year = 2025;
+
+/// A moment of 1929 or later, on China's standard time, too close to midnight for
+/// the astronomy to decide its day: within a minute of it (the solar and lunar
+/// theories are good to some seconds), or on different days with TT - UT as
+/// modelled and as observed. The day is the one the Hong Kong Observatory's
+/// Gregorian-lunar conversion tables give it.
+struct ObservatoryDay {
+    const char* event;          // "new moon" or the term's name
+    std::chrono::sys_days day;  // the Observatory's day
+};
+
+/// Every such moment of 1929 to 2100.
+extern const std::array<ObservatoryDay, 8> observatory_days;
+
 /// A new moon or solar term close to local midnight, whose day would change
 /// with a small error in the theory or in TT - UT.
 struct CloseCall {
-    std::string event;  // "new moon" or the term's name
-    LocalMoment moment;  // as computed
-    std::string decided_by;  // empty: the computed day stands; else the almanac whose day is taken
+    std::string event;        // "new moon" or the term's name
+    LocalMoment moment;       // as computed, TT - UT as modelled
+    LocalMoment held_moment;  // with TT - UT held at its observed value (the same moment before 2025)
+    bool undecided = false;   // the astronomy cannot decide the day (ObservatoryDay)
+    const ObservatoryDay* decided_by = nullptr;  // the Observatory's day where undecided; null: the computed day
 };
-
-/// A moment the theory puts closer to midnight than its own uncertainty, whose
-/// day is taken from the published almanacs instead of from the computation.
-struct PublishedDay {
-    const char* event;              // "new moon" or the term's name
-    std::chrono::sys_days computed; // the day the computation gives
-    std::chrono::sys_days day;      // the day the almanacs give
-    const char* source;
-};
-
-/// Every such moment of 1901 to 2100.
-extern const std::array<PublishedDay, 2> published_days;
 
 /// One lunar month: its first day, its number (1-12) and whether it is a leap month.
 struct LunarMonth {

@@ -356,7 +356,10 @@ private:
 TEST(MonthModel, EveryMonthOf1901To2050LooksAsBefore)
 {
     // The month view of every month the 150-year tables covered must not change
-    // when the tables grow: a fingerprint of all of them, taken before they grew.
+    // when the tables grow: a fingerprint of all of them. Taken before they grew,
+    // it was 0x221D931AA4F109B1; this is it with the solar terms of November 1912
+    // and September 1913 on the Hong Kong Observatory's days (小雪 11-23, 秋分
+    // 09-24), the only cells that changed.
     ModelFingerprint fingerprint;
     for (int y = 1901; y <= 2050; ++y) {
         for (int m = 1; m <= 12; ++m) {
@@ -376,7 +379,7 @@ TEST(MonthModel, EveryMonthOf1901To2050LooksAsBefore)
             }
         }
     }
-    EXPECT_EQ(fingerprint.value(), 0x221D931AA4F109B1ull);
+    EXPECT_EQ(fingerprint.value(), 0x41E3642B6420D6E7ull);
 }
 
 }  // namespace
