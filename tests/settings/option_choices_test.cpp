@@ -1,10 +1,7 @@
 #include "settings/option_choices.h"
 
-#include "models/notes/note_font.h"
-
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 
 namespace {
@@ -59,10 +56,6 @@ TEST(OptionChoices, CaptionsAndLists)
     EXPECT_EQ(option_caption(OptionPage::basic), "选项设置");
     EXPECT_EQ(option_caption(OptionPage::editor), "编辑器设置");
     EXPECT_EQ(option_caption(OptionPage::taskhint), "任务提醒");
-    // The default note colour, pure blue, is among the basic colours.
-    EXPECT_TRUE(std::any_of(note_basic_colours.begin(), note_basic_colours.end(), [](const NamedColour& c) {
-        return note_fontcolor_of(c.rgb) == Settings {}.note_fontcolor;
-    }));
 }
 
 // A size item's text without its blanks, read as the settings file reads its

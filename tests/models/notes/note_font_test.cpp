@@ -1,8 +1,10 @@
 #include "models/notes/note_font.h"
+#include "settings/option_choices.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 
@@ -126,6 +128,14 @@ TEST(NoteFont, ColourValueOrNone)
     EXPECT_EQ(note_fontcolor_rgb("255"), (Rgb{255, 0, 0}));
     for (const char* none : {"", "blue", "-1", "16777216", " 255", "0xFF"})
         EXPECT_EQ(note_fontcolor_rgb(none), std::nullopt) << none;
+}
+
+// The default note colour, pure blue, is among the basic colours of the options dialog.
+TEST(NoteFont, DefaultColourIsABasicColour)
+{
+    EXPECT_TRUE(std::any_of(note_basic_colours.begin(), note_basic_colours.end(), [](const NamedColour& c) {
+        return note_fontcolor_of(c.rgb) == Settings {}.note_fontcolor;
+    }));
 }
 
 }  // namespace
