@@ -6,7 +6,26 @@
 
 set -euo pipefail
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# Ends the test with its reason and what the screen showed at that moment: the
+# visible windows (id, place and size, title) and a screenshot kept in
+# $E2E_FAILURES (the build folder's e2e-failures/ under CTest), whose path is
+# printed. The program's output follows from e2e_cleanup.
+fail() {
+    echo "FAIL: $*" >&2
+    if [ -n "${DISPLAY:-}" ] && [ -n "${E2E_DIR:-}" ] && display_answers; then
+        local id folder=${E2E_FAILURES:-$PWD/e2e-failures} shot
+        echo "--- visible windows:" >&2
+        for id in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+            echo "  $id $(window_corner "$id" 2>/dev/null) $(window_size "$id") '$(window_title "$id")'" >&2
+        done
+        mkdir -p "$folder"
+        shot="$folder/$(basename "${E2E_SCRIPT:-$0}" .sh)-$(date +%Y%m%d-%H%M%S)-$$.png"
+        if import -silent -window root "$shot" 2>/dev/null; then
+            echo "--- the screen at the failure: $shot" >&2
+        fi
+    fi
+    exit 1
+}
 
 # Runs "$2..." until it succeeds or $1 seconds have passed; fails only then.
 wait_until() {
