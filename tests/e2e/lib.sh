@@ -90,7 +90,7 @@ e2e_setup() {
     # leaves, and a client connecting meanwhile would be turned away.
     Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$E2E_DIR/display" 2>"$E2E_DIR/xvfb.log" &
     XVFB_PID=$!
-    wait_until 30 grep -q '^[0-9]*$' "$E2E_DIR/display" \
+    wait_until 30 grep -qs '^[0-9][0-9]*$' "$E2E_DIR/display" \
         || fail "Xvfb did not start: $(cat "$E2E_DIR/xvfb.log")"
     export DISPLAY=":$(cat "$E2E_DIR/display")"
     unset QT_QPA_PLATFORM
@@ -192,22 +192,40 @@ wait_exit() {
     wait "$pid" || EXIT_CODE=$?
 }
 
-# Presses Return in window $1. When the window closes on the press, xdotool
-# may stop on an X error before releasing the key, and the server would then
-# repeat Return into every later box: the key is always released here.
+# The window that has the keyboard focus, if one has it.
+focused_window() { xdotool getwindowfocus 2>/dev/null || true; }
+
+# Waits (at most 20 s) until window $1 has the keyboard focus: a box or a
+# dialog that has just appeared takes keys only once the toolkit has given it
+# the focus, and a key sent before would be lost or go elsewhere.
+wait_focus() {
+    local win=$1
+    wait_until 20 eval '[ "$(focused_window)" = "$win" ]' \
+        || fail "window $win did not take the keyboard focus (the focus is on '$(focused_window)')"
+}
+
+# Presses Return in window $1 once it has the keyboard focus. When the window
+# closes on the press, xdotool may stop on an X error before releasing the
+# key, and the server would then repeat Return into every later box: the key
+# is always released here.
 press_return() {
+    wait_focus "$1"
+    send_return "$1"
+}
+send_return() {
     xdotool key --window "$1" Return 2>/dev/null || true
     xdotool keyup Return 2>/dev/null || true
 }
 
-# Presses Return on whatever window process $1 shows until it ends (at most
-# 20 s): Qt may replace a box's X window while it settles.
+# Presses Return on whatever window process $1 shows, once it has the focus,
+# until the process ends (at most 20 s): Qt may replace a box's X window while
+# it settles.
 answer_boxes_until_exit() {
     local pid=$1 id deadline=$((SECONDS + 20))
     while kill -0 "$pid" 2>/dev/null && ((SECONDS < deadline)); do
         id=$(window_of "$pid")
-        [ -n "$id" ] && press_return "$id"
-        sleep 0.1
+        [ -n "$id" ] && [ "$(focused_window)" = "$id" ] && send_return "$id"
+        sleep 0.05
     done
     wait_exit "$pid" 1
 }
@@ -244,7 +262,48 @@ create_data_file() {
     stop_app "$pid"
 }
 
-sql() { sqlite3 "$APPDIR/vkomtpn.db" "$@"; }
+# Runs SQL on the data file with the sqlite3 shell. It waits up to 10 s for a
+# lock the program holds while it writes, as the program waits for others.
+sql() { sqlite3 -cmd ".timeout 10000" "$APPDIR/vkomtpn.db" "$@"; }
+
+# True while the data file can be read at once, without waiting for a lock.
+data_file_readable() { sqlite3 "$APPDIR/vkomtpn.db" "SELECT COUNT(*) FROM zor_config" >/dev/null 2>&1; }
+
+# Another program, a sqlite3 shell, holds an exclusive lock on the data file
+# from lock_data_file until unlock_data_file: every read and write of the
+# program fails "database is locked" meanwhile. Bash forgets a coprocess's
+# variables once it ends: they are kept here.
+lock_data_file() {
+    coproc LOCKER { sqlite3 "$APPDIR/vkomtpn.db"; }
+    LOCKER_SHELL=$LOCKER_PID
+    LOCK_INPUT=${LOCKER[1]}
+    E2E_PIDS="${E2E_PIDS:-} $LOCKER_SHELL"
+    echo "BEGIN EXCLUSIVE;" >&"$LOCK_INPUT"
+    wait_until 10 eval '! data_file_readable' || fail "the data file could not be locked"
+}
+unlock_data_file() {
+    echo "ROLLBACK;" >&"$LOCK_INPUT"
+    exec {LOCK_INPUT}>&-
+    wait "$LOCKER_SHELL" || true
+    wait_until 10 data_file_readable || fail "the lock was not released"
+}
+
+# The anniversary check reads the data file about two seconds after start.
+# A test that locks the file, or needs the program idle, stores an
+# anniversary due today before the start: its reminder window shows that the
+# check is over, and wait_startup_check waits for it and closes it.
+store_due_anniversary() {
+    sql "INSERT INTO zor_jnr (sDate, sourcebz, txDays, sState, Desc) VALUES ('$(date -d "$E2E_DAY + 3 days" +%F)', '0', '03', '开启', 'e2e 启动检查')"
+}
+# The reminder window opens without taking the focus (it would take it from
+# whatever the user is typing in): its "确定(&S)", 75 x 25 at (328, 173), is
+# clicked.
+wait_startup_check() {
+    wait_window_named "纪念日提醒"
+    wait_window_size "$NAMED" 422x212
+    click_in "$NAMED" $((328 + 37)) $((173 + 12))
+    wait_no_window_named "纪念日提醒"
+}
 
 # --- The main window's layout, the window being at (0, 0) -----------------------
 # Client area at (3, 21); the month grid's day labels, 36 x 18, at

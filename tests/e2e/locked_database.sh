@@ -13,31 +13,19 @@ today=$E2E_DAY
 if ((10#$(date -d "$today" +%d) <= 14)); then step=+; else step=-; fi
 failed_day=$(date -d "$today $step 7 days" +%F)
 sql "INSERT INTO zor_schedule (sDate, lb, sState, sItem) VALUES ('$(day_key "$today")', 'A', '进行中', 'e2e 今天')"
-
-# An anniversary due today: its reminder window shows that the start-up check,
-# which reads the data file about two seconds after start, is over before the
-# file is locked.
-sql "INSERT INTO zor_jnr (sDate, sourcebz, txDays, sState, Desc) VALUES ('$(date -d "$today + 3 days" +%F)', '0', '03', '开启', 'e2e')"
+store_due_anniversary
 
 start_app
 pid=$LAST_PID
 wait_main_window_of "$pid"
 main=$WIN
 wait_pixel 300 "$(row_y 1)" "$open_colour"
-wait_box_of "$pid" "$main"
-[ "$(xdotool getwindowname "$BOX")" = "纪念日提醒" ] || fail "box '$(xdotool getwindowname "$BOX")' instead of the reminder"
-press_return "$BOX"
+# The start-up check is over before the file is locked.
+wait_startup_check
 wait_no_box_of "$pid" "$main"
 
 # Another process holds an exclusive lock: every read fails "database is locked".
-# Bash forgets the coprocess's variables once it ends: they are kept here.
-coproc LOCKER { sqlite3 "$APPDIR/vkomtpn.db"; }
-locker=$LOCKER_PID
-lock_input=${LOCKER[1]}
-E2E_PIDS="$E2E_PIDS $locker"
-echo "BEGIN EXCLUSIVE;" >&"$lock_input"
-readable() { sql "SELECT COUNT(*) FROM zor_config" >/dev/null 2>&1; }
-wait_until 10 eval '! readable' || fail "the data file could not be locked"
+lock_data_file
 
 click_day "$failed_day"
 wait_box_of "$pid" "$main"
@@ -46,10 +34,7 @@ wait_no_box_of "$pid" "$main"
 wait_until 20 eval '[ "$(pixel 300 "$(row_y 1)")" = "$done_colour" ]' \
     || fail "after the failed load the list shows $(pixel 300 "$(row_y 1)"), not the empty row: the day before's tasks"
 
-echo "ROLLBACK;" >&"$lock_input"
-exec {lock_input}>&-
-wait "$locker" || true
-wait_until 10 readable || fail "the lock was not released"
+unlock_data_file
 
 # A change on the day that failed to load, then leaving it for today: the
 # month grid may have stayed empty, "转到今天" is there.

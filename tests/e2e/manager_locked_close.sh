@@ -11,11 +11,15 @@ create_data_file
 day=$(date -d "$E2E_DAY" +%Y-%m-10)
 key=$(day_key "$day")
 sql "INSERT INTO zor_schedule (sDate, lb, sState, sItem) VALUES ('$key', 'A', '进行中', 'e2e 留下')"
+store_due_anniversary
 
 start_app
 pid=$LAST_PID
 wait_main_window_of "$pid"
 main=$WIN
+# The start-up check is over before the file is locked: it would fail on the
+# lock and its box would take the keys meant for the manager's question.
+wait_startup_check
 
 click_task_button "管理"
 wait_box_of "$pid" "$main"
@@ -37,15 +41,7 @@ click_at $(list_row 1)
 button 360                                  # "删除"
 wait_pixel $(list_row 1) "$done_colour"
 
-# Another process holds an exclusive lock. Bash forgets the coprocess's
-# variables once it ends: they are kept here.
-coproc LOCKER { sqlite3 "$APPDIR/vkomtpn.db"; }
-locker=$LOCKER_PID
-lock_input=${LOCKER[1]}
-E2E_PIDS="$E2E_PIDS $locker"
-echo "BEGIN EXCLUSIVE;" >&"$lock_input"
-readable() { sql "SELECT COUNT(*) FROM zor_config" >/dev/null 2>&1; }
-wait_until 10 eval '! readable' || fail "the data file could not be locked"
+lock_data_file
 
 # "关闭" asks; Return answers with the default, which stays.
 button 579
@@ -60,6 +56,7 @@ window_shown "$pid" "$manager" || fail "Return closed the manager"
 button 579 20
 wait_box_besides "$pid" "$main" "$manager"
 question=$BOX
+wait_focus "$question"
 xdotool key --window "$question" n 2>/dev/null || true
 wait_window_gone "$pid" "$manager"
 
@@ -68,10 +65,7 @@ wait_box_of "$pid" "$main"
 press_return "$BOX"
 wait_no_box_of "$pid" "$main"
 
-echo "ROLLBACK;" >&"$lock_input"
-exec {lock_input}>&-
-wait "$locker" || true
-wait_until 10 readable || fail "the lock was not released"
+unlock_data_file
 
 # The main window takes input again ("转到今天": the month grid may have
 # stayed empty), and the day shows its task, still stored.
