@@ -41,8 +41,11 @@ wait_until() {
 # each has really exited, so that the display number and its socket are free
 # before the next test asks for one. A run that failed while the date changed
 # (the expected day cells were computed from the start date) runs once more.
+# $1 is the script's exit status when a cleanup of its own calls this one.
+# No step of it may end it early: the X server would be left running.
 e2e_cleanup() {
-    local status=$? pid
+    local status=${1:-$?} pid
+    set +e
     for pid in ${E2E_PIDS:-}; do kill -KILL "$pid" 2>/dev/null || true; done
     for pid in ${E2E_PIDS:-}; do wait "$pid" 2>/dev/null || true; done
     if [ -n "${XVFB_PID:-}" ]; then
@@ -88,7 +91,9 @@ e2e_setup() {
 
     # -noreset: the server would otherwise reset each time its last client
     # leaves, and a client connecting meanwhile would be turned away.
-    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$E2E_DIR/display" 2>"$E2E_DIR/xvfb.log" &
+    # Its output goes to a file: a server that outlived the script would
+    # otherwise hold the test's output open, and CTest would wait for it.
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$E2E_DIR/display" >"$E2E_DIR/xvfb.log" 2>&1 &
     XVFB_PID=$!
     wait_until 30 grep -qs '^[0-9][0-9]*$' "$E2E_DIR/display" \
         || fail "Xvfb did not start: $(cat "$E2E_DIR/xvfb.log")"
@@ -197,10 +202,15 @@ focused_window() { xdotool getwindowfocus 2>/dev/null || true; }
 
 # Waits (at most 20 s) until window $1 has the keyboard focus: a box or a
 # dialog that has just appeared takes keys only once the toolkit has given it
-# the focus, and a key sent before would be lost or go elsewhere.
+# the focus, and a key sent before would be lost or go elsewhere. Under Wine
+# without a window manager no X window ever has the focus: Wine keeps it for
+# itself and hands a key sent to a window to the active one
+# (X_FOCUS_FOLLOWS_WINDOWS=false, set by wine_lib.sh).
+X_FOCUS_FOLLOWS_WINDOWS=true
+has_focus() { ! $X_FOCUS_FOLLOWS_WINDOWS || [ "$(focused_window)" = "$1" ]; }
 wait_focus() {
     local win=$1
-    wait_until 20 eval '[ "$(focused_window)" = "$win" ]' \
+    wait_until 20 has_focus "$win" \
         || fail "window $win did not take the keyboard focus (the focus is on '$(focused_window)')"
 }
 
@@ -224,7 +234,7 @@ answer_boxes_until_exit() {
     local pid=$1 id deadline=$((SECONDS + 20))
     while kill -0 "$pid" 2>/dev/null && ((SECONDS < deadline)); do
         id=$(window_of "$pid")
-        [ -n "$id" ] && [ "$(focused_window)" = "$id" ] && send_return "$id"
+        [ -n "$id" ] && has_focus "$id" && send_return "$id"
         sleep 0.05
     done
     wait_exit "$pid" 1

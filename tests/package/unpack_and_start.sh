@@ -20,7 +20,7 @@ windows_program=$(echo "$unpacked"/windows/Kelvara-*/Kelvara.exe)
 
 # Wine first: wine_setup copies the program into a folder of its own.
 wine_setup "$windows_program" "$(dirname "$windows_program")/grv_reg.exe" "$template"
-trap 'rm -rf "$unpacked"; wine_cleanup' EXIT
+trap 'status=$?; rm -rf "$unpacked"; wine_cleanup "$status"' EXIT
 start_app
 pid=$LAST_PID
 wait_main_window_of "$pid"

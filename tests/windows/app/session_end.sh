@@ -16,7 +16,7 @@ main=$WIN
 wait_day_selected "$E2E_DAY"
 add_task_in_dialog "$pid" "$main" "pay the rent"
 wait_pixel 300 "$(row_y 1)" "$open_colour"
-[ -z "$(sql "SELECT sItem FROM zor_schedule")" ] || fail "the task was stored before the day was left"
+[ -z "$(sql_between_actions "SELECT sItem FROM zor_schedule")" ] || fail "the task was stored before the day was left"
 [ ! -e "$APPDIR/vkoset.trvi" ] || fail "settings written before the end"
 
 answer=$(wine_run "$end_session" Kelvara.exe) || fail "end_session.exe found no window of Kelvara.exe"

@@ -26,9 +26,10 @@ click_in_client "$editor" 697 529 $((481 + 37)) $((460 + 12))        # "确定(&
 wait_window_gone "$pid" "$editor"
 
 # The task list is stored when the day is left or the program ends; the note
-# at once.
-[ "$(sql "SELECT sNote FROM zor_note WHERE sDate = '$today_key'")" = "dentist at three" ] \
-    || fail "note stored: '$(sql "SELECT sNote FROM zor_note")'"
+# at once, before the month grid shows its mark.
+wait_pixel $(note_mark "$E2E_DAY") "$note_mark_colour"
+[ "$(sql_between_actions "SELECT sNote FROM zor_note WHERE sDate = '$today_key'")" = "dentist at three" ] \
+    || fail "note stored: '$(sql_between_actions "SELECT sNote FROM zor_note")'"
 quit_from_menu "$pid" "$main"
 [ "$(sql "SELECT lb || '|' || sState || '|' || sItem FROM zor_schedule WHERE sDate = '$today_key'")" = "A|进行中|buy vegetables" ] \
     || fail "tasks stored: '$(sql "SELECT * FROM zor_schedule")'"

@@ -9,21 +9,27 @@ source "$(dirname "${BASH_SOURCE[0]}")/../../e2e/lib.sh"
 
 WINE=/usr/lib/wine/wine64
 WINESERVER=/usr/lib/wine/wineserver
+# Wine gives no X window the keyboard focus (see wait_focus).
+X_FOCUS_FOLLOWS_WINDOWS=false
 
+# Ends Wine's processes of the test's prefix, then everything e2e_cleanup
+# ends. $1 is the script's exit status when a cleanup of its own calls this one.
 wine_cleanup() {
-    local status=$?
+    local status=${1:-$?}
+    set +e
     if [ -n "${WINEPREFIX:-}" ] && [ -d "$WINEPREFIX" ]; then
-        "$WINESERVER" -k 2>/dev/null || true
-        timeout 20 "$WINESERVER" -w 2>/dev/null || true
+        timeout 20 "$WINESERVER" -k 2>/dev/null
+        timeout 20 "$WINESERVER" -w 2>/dev/null
     fi
-    (exit "$status")
-    e2e_cleanup
+    e2e_cleanup "$status"
 }
 
 wine_setup() {
     local program=$1 helper=$2 template=$3
     shift 3
     e2e_setup "$program" "$@"
+    # A rerun after a change of date takes all the arguments again.
+    E2E_ARGS=("$program" "$helper" "$template" "$@")
     trap wine_cleanup EXIT
     [ -f "$template/system.reg" ] || fail "no prepared Wine prefix in $template: run scripts/test-windows"
     export WINEPREFIX="$E2E_DIR/prefix"
@@ -42,6 +48,28 @@ wine_setup() {
     # process itself: the pid in $LAST_PID is the program's, and its exit
     # status the program's exit code.
     APP_RUNNER=$WINE
+}
+
+# Linux's sqlite3 and the SQLite inside Kelvara.exe do not see each other's
+# locks (Wine's file locks are its own), so sqlite3 would read a file
+# Kelvara.exe is writing, and could even take its journal for one left by a
+# crash and roll it back. The data file is read with sql only while no
+# Kelvara.exe of the test runs.
+sql() {
+    local pid
+    for pid in ${E2E_PIDS:-}; do
+        ! kill -0 "$pid" 2>/dev/null || fail "the data file was to be read while process $pid, which may write it, runs"
+    done
+    sqlite3 "$APPDIR/vkomtpn.db" "$@"
+}
+
+# Reads the data file while Kelvara.exe runs but has finished what it was
+# doing (the window shows the outcome of the last action): opened immutable,
+# sqlite3 takes no lock and never looks at a journal, so it cannot disturb
+# Kelvara.exe, and reads what is on disk.
+sql_between_actions() {
+    local path=${APPDIR// /%20}/vkomtpn.db
+    sqlite3 "file:$path?immutable=1" "$@"
 }
 
 # Runs a Windows program of the prefix ("reg", a test program) in the
