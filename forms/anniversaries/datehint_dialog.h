@@ -11,6 +11,7 @@
 
 class QComboBox;
 class QDateEdit;
+class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
@@ -41,6 +42,8 @@ public:
 private:
     void show_list();
     void show_fields(const AnniversaryRow& row);
+    // The lunar date of the date field and the note on what the fields hold.
+    void show_field_notes();
     // The row the fields make, nothing when the description is blank; the
     // days field's text is settled first.
     std::optional<AnniversaryRow> fields();
@@ -52,6 +55,9 @@ private:
     QDateEdit* date_;
     QSpinBox* days_;
     QComboBox* state_;
+    QComboBox* kind_;
+    QLabel* lunar_;
+    QLabel* note_;
     QPlainTextEdit* desc_;
     QPushButton* bt_edit_;
     QPushButton* bt_del_;

@@ -21,6 +21,12 @@ std::optional<AnniversaryRow> row_of(const AnniversaryRow& fields)
 
 AnniversaryList::AnniversaryList() : rows_(1) {}
 
+std::string_view AnniversaryList::kind_cell(int row) const
+{
+    const AnniversaryRow& cells = this->row(row);
+    return is_blank_row(cells) ? std::string_view() : kind_text(anniversary_kind(cells.sourcebz));
+}
+
 bool AnniversaryList::is_empty() const
 {
     return is_blank_row(rows_.back());

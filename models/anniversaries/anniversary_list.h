@@ -10,21 +10,23 @@
 #include <string_view>
 #include <vector>
 
-// Four text columns (date, days ahead, state, description) under a fixed
+// Five text columns (date, days ahead, state, kind, description) under a fixed
 // header row 0; rows 1 and on hold the anniversaries in table order. There is
 // always at least one row: an empty list is one blank row. A row is blank when
 // its date cell, trimmed, is empty.
 class AnniversaryList {
 public:
-    static constexpr std::array<std::string_view, 4> header {"纪念日", "提前提醒天数", "状态", "纪念日说明"};
+    static constexpr std::array<std::string_view, 5> header {"纪念日", "提前提醒天数", "状态", "重复", "纪念日说明"};
 
     // Header and one blank row; row 1 current; change and remove disabled.
     AnniversaryList();
 
     // Rows including the header: 2 or more.
     int row_count() const { return static_cast<int>(rows_.size()) + 1; }
-    // Row `row` (1 to row_count() - 1) as its four cells.
+    // Row `row` (1 to row_count() - 1); its kind cell shows kind_text of its sourcebz.
     const AnniversaryRow& row(int row) const { return rows_.at(static_cast<std::size_t>(row - 1)); }
+    // The kind cell of row `row`: the kind's text, empty in a blank row.
+    std::string_view kind_cell(int row) const;
     // True when the last row is blank: the list holds no anniversary.
     bool is_empty() const;
 

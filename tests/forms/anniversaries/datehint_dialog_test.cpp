@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QSpinBox>
@@ -28,7 +29,7 @@ constexpr year_month_day today = 2024y / June / 1d;
 QTableWidget* grid(QWidget* dialog) { return dialog->findChild<QTableWidget*>("RzStringGrid1"); }
 QPlainTextEdit* memo(QWidget* dialog) { return dialog->findChild<QPlainTextEdit*>("RzMemo1"); }
 
-// The list on screen, one "date|days|state|description" text per row.
+// The list on screen, one "date|days|state|kind|description" text per row.
 QStringList shown_rows(QWidget* dialog)
 {
     QStringList rows;
@@ -41,6 +42,13 @@ QStringList shown_rows(QWidget* dialog)
     }
     return rows;
 }
+
+QLabel* lunar_label(QWidget* dialog) { return dialog->findChild<QLabel*>("lb_lunardate"); }
+QLabel* note_label(QWidget* dialog) { return dialog->findChild<QLabel*>("lb_datenote"); }
+QString lunar_text(QWidget* dialog) { return lunar_label(dialog)->text(); }
+QString note_text(QWidget* dialog) { return note_label(dialog)->text(); }
+QComboBox* kind(QWidget* dialog) { return dialog->findChild<QComboBox*>("RzComboBox2"); }
+QDate shown_date(QWidget* dialog) { return dialog->findChild<QDateEdit*>("RzDateTimePicker1")->date(); }
 
 // Fills the fields as the user would.
 void enter(QWidget* dialog, QDate date, int days, const QString& desc, const QString& state = "开启")
@@ -115,12 +123,15 @@ private slots:
             QCOMPARE(dialog->size(), QSize(563, 397));
             QVERIFY(dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
             QTableWidget* g = grid(dialog);
-            QCOMPARE(shown_rows(dialog), QStringList {"|||"});
-            const QStringList header {"纪念日", "提前提醒天数", "状态", "纪念日说明"};
-            for (int c = 0; c < 4; ++c)
+            QCOMPARE(shown_rows(dialog), QStringList {"||||"});
+            const QStringList header {"纪念日", "提前提醒天数", "状态", "重复", "纪念日说明"};
+            QCOMPARE(g->columnCount(), 5);
+            for (int c = 0; c < 5; ++c)
                 QCOMPARE(g->horizontalHeaderItem(c)->text(), header[c]);
-            QCOMPARE((QList<int> {g->columnWidth(0), g->columnWidth(1), g->columnWidth(2), g->columnWidth(3)}),
-                     (QList<int> {81, 80, 51, 296}));
+            // The kind column takes its width from the description's 296.
+            QCOMPARE((QList<int> {g->columnWidth(0), g->columnWidth(1), g->columnWidth(2), g->columnWidth(3),
+                                  g->columnWidth(4)}),
+                     (QList<int> {81, 80, 51, 81, 215}));
             QCOMPARE(g->verticalHeader()->width(), 10);
             QCOMPARE(g->selectionBehavior(), QAbstractItemView::SelectRows);
             QCOMPARE(g->horizontalHeader()->sectionResizeMode(0), QHeaderView::Interactive);
@@ -143,6 +154,22 @@ private slots:
             QCOMPARE(state->itemText(1), "关闭");
             QCOMPARE(state->currentText(), "开启");
             QVERIFY(!state->isEditable());
+            auto* kind = dialog->findChild<QComboBox*>("RzComboBox2");
+            QCOMPARE(kind->count(), 3);
+            QCOMPARE(kind->itemText(0), "不重复");
+            QCOMPARE(kind->itemText(1), "每年（公历）");
+            QCOMPARE(kind->itemText(2), "每年（农历）");
+            QCOMPARE(kind->currentText(), "不重复");
+            QVERIFY(!kind->isEditable());
+            // Beside the state field and the date field, inside the window.
+            QCOMPARE(kind->y(), state->y());
+            QVERIFY(kind->x() > state->geometry().right());
+            QCOMPARE(lunar_text(dialog), "农历 四月廿五");  // 1 June 2024
+            QCOMPARE(lunar_label(dialog)->geometry().center().y(), date->geometry().center().y());
+            QVERIFY(lunar_label(dialog)->x() > date->geometry().right());
+            QCOMPARE(note_text(dialog), "");
+            for (QWidget* field : std::initializer_list<QWidget*> {kind, lunar_label(dialog), note_label(dialog)})
+                QVERIFY(dialog->rect().contains(field->geometry()));
             click(dialog, "Button1");
         });
         QVERIFY(stored().empty());
@@ -153,7 +180,7 @@ private slots:
         open_editor([](QWidget* dialog) {
             enter(dialog, QDate(2024, 6, 10), 3, "  结婚纪念日 ");
             click(dialog, "Button3");
-            QCOMPARE(shown_rows(dialog), QStringList {"2024-06-10|3|开启|结婚纪念日"});
+            QCOMPARE(shown_rows(dialog), QStringList {"2024-06-10|3|开启|不重复|结婚纪念日"});
             QVERIFY(memo(dialog)->toPlainText().isEmpty());
             QVERIFY(dialog->findChild<QPushButton*>("bt_edit")->isEnabled());
             QVERIFY(dialog->findChild<QPushButton*>("bt_del")->isEnabled());
@@ -165,7 +192,7 @@ private slots:
         QCOMPARE(stored(), (std::vector<AnniversaryRow> {row("2024-06-10", "03", "结婚纪念日"),
                                                         {"2025-01-02", "12", "关闭", "生日"}}));
         open_editor([](QWidget* dialog) {
-            QCOMPARE(shown_rows(dialog), (QStringList {"2024-06-10|03|开启|结婚纪念日", "2025-01-02|12|关闭|生日"}));
+            QCOMPARE(shown_rows(dialog), (QStringList {"2024-06-10|03|开启|不重复|结婚纪念日", "2025-01-02|12|关闭|不重复|生日"}));
             // The first row is in the fields.
             QCOMPARE(dialog->findChild<QDateEdit*>("RzDateTimePicker1")->date(), QDate(2024, 6, 10));
             QCOMPARE(dialog->findChild<QSpinBox*>("RzSpinEdit1")->value(), 3);
@@ -184,7 +211,7 @@ private slots:
             memo(dialog)->setPlainText("二改");
             dialog->findChild<QComboBox*>("RzComboBox1")->setCurrentText("关闭");
             click(dialog, "bt_edit");
-            QCOMPARE(shown_rows(dialog), (QStringList {"2024-01-01|01|开启|一", "2024-02-02|2|关闭|二改"}));
+            QCOMPARE(shown_rows(dialog), (QStringList {"2024-01-01|01|开启|不重复|一", "2024-02-02|2|关闭|不重复|二改"}));
             QCOMPARE(memo(dialog)->toPlainText(), "二改");
             click(dialog, "Button1");
         });
@@ -221,7 +248,7 @@ private slots:
             QCOMPARE(dialog->focusWidget(), days);
             QTest::keyClick(days, Qt::Key(key), Qt::AltModifier);
             const int changed = key == Qt::Key_A ? 1 : 0;
-            QTRY_VERIFY(grid(dialog)->rowCount() > changed && grid(dialog)->item(changed, 3)->text() == "二");
+            QTRY_VERIFY(grid(dialog)->rowCount() > changed && grid(dialog)->item(changed, 4)->text() == "二");
             QCOMPARE(grid(dialog)->item(changed, 1)->text(), taken);
             QCOMPARE(days->text(), taken);
             click(dialog, "Button1");
@@ -257,7 +284,7 @@ private slots:
                 // A blank caption: X11 would title an empty one with the program's name.
                 QCOMPARE(caption, " ");
                 QCOMPARE(dialog->focusWidget(), memo(dialog));
-                QCOMPARE(shown_rows(dialog), QStringList {"2024-01-01|01|开启|一"});
+                QCOMPARE(shown_rows(dialog), QStringList {"2024-01-01|01|开启|不重复|一"});
             }
             click(dialog, "Button2");
         });
@@ -270,7 +297,7 @@ private slots:
         open_editor([](QWidget* dialog) {
             click_row(dialog, 1);
             click(dialog, "bt_del");
-            QCOMPARE(shown_rows(dialog), (QStringList {"2024-01-01|01|开启|一", "2024-03-03|03|开启|三"}));
+            QCOMPARE(shown_rows(dialog), (QStringList {"2024-01-01|01|开启|不重复|一", "2024-03-03|03|开启|不重复|三"}));
             QCOMPARE(memo(dialog)->toPlainText(), "二");  // the fields keep what they showed
             click(dialog, "Button1");
         });
@@ -282,7 +309,7 @@ private slots:
         replace_anniversaries(*db_, {row("2024-01-01", "01", "一")});
         open_editor([](QWidget* dialog) {
             click(dialog, "bt_del");
-            QCOMPARE(shown_rows(dialog), QStringList {"|||"});
+            QCOMPARE(shown_rows(dialog), QStringList {"||||"});
             QVERIFY(!dialog->findChild<QPushButton*>("bt_edit")->isEnabled());
             QVERIFY(!dialog->findChild<QPushButton*>("bt_del")->isEnabled());
             click(dialog, "Button1");
@@ -317,10 +344,89 @@ private slots:
         });
         QCOMPARE(QString::fromStdString(stored().at(0).Desc), desc);
         open_editor([desc](QWidget* dialog) {
-            QCOMPARE(grid(dialog)->item(0, 3)->text(), desc);
+            QCOMPARE(grid(dialog)->item(0, 4)->text(), desc);
             QCOMPARE(memo(dialog)->toPlainText(), desc);
             click(dialog, "Button2");
         });
+    }
+
+    // The kind chosen and the lunar date beside the date field, stored and
+    // shown again after reopening.
+    void kind_and_lunar_date_round_trip()
+    {
+        open_editor([](QWidget* dialog) {
+            enter(dialog, QDate(2020, 5, 23), 5, "宝宝生日");
+            QCOMPARE(lunar_text(dialog), "农历 闰四月初一");
+            QCOMPARE(note_text(dialog), "");
+            kind(dialog)->setCurrentText("每年（农历）");
+            QCOMPARE(note_text(dialog), "闰四月的日子每年在四月纪念。");
+            click(dialog, "Button3");
+
+            enter(dialog, QDate(2024, 2, 29), 3, "闰日");
+            QCOMPARE(note_text(dialog), "");
+            kind(dialog)->setCurrentText("每年（公历）");
+            click(dialog, "Button3");
+
+            enter(dialog, QDate(2101, 1, 1), 3, "远");
+            QCOMPARE(lunar_text(dialog), "超出农历范围");
+            kind(dialog)->setCurrentText("每年（农历）");
+            QCOMPARE(note_text(dialog), "超出农历范围，不会提醒。");
+            kind(dialog)->setCurrentText("不重复");
+            QCOMPARE(note_text(dialog), "");
+            click(dialog, "Button3");
+
+            QCOMPARE(shown_rows(dialog), (QStringList {"2020-05-23|5|开启|每年（农历）|宝宝生日",
+                                                       "2024-02-29|3|开启|每年（公历）|闰日", "2101-01-01|3|开启|不重复|远"}));
+            click(dialog, "Button1");
+        });
+        QCOMPARE(stored(), (std::vector<AnniversaryRow> {{"2020-05-23", "05", "开启", "宝宝生日", "2"},
+                                                        {"2024-02-29", "03", "开启", "闰日", "1"},
+                                                        {"2101-01-01", "03", "开启", "远", "0"}}));
+        open_editor([](QWidget* dialog) {
+            QCOMPARE(shown_rows(dialog), (QStringList {"2020-05-23|05|开启|每年（农历）|宝宝生日",
+                                                       "2024-02-29|03|开启|每年（公历）|闰日", "2101-01-01|03|开启|不重复|远"}));
+            QCOMPARE(kind(dialog)->currentText(), "每年（农历）");
+            QCOMPARE(lunar_text(dialog), "农历 闰四月初一");
+            QCOMPARE(note_text(dialog), "闰四月的日子每年在四月纪念。");
+            click_row(dialog, 1);
+            QCOMPARE(kind(dialog)->currentText(), "每年（公历）");
+            QCOMPARE(lunar_text(dialog), "农历 正月二十");
+            QCOMPARE(note_text(dialog), "");
+            // Changing a row stores the kind the fields hold.
+            kind(dialog)->setCurrentText("不重复");
+            click(dialog, "bt_edit");
+            click(dialog, "Button1");
+        });
+        QCOMPARE(stored().at(1).sourcebz, "0");
+    }
+
+    // Rows only a hand-edited table holds stay in the list as they are, the
+    // note says why they are never announced, and they are stored back unchanged.
+    void unannounced_rows_are_kept_shown_and_explained()
+    {
+        const std::vector<AnniversaryRow> before {{"2024/06/10", "03", "开启", "坏日期", "1"},
+                                                  {"2101-01-01", "03", "开启", "超出", "2"},
+                                                  {"2024-06-10", "03", "开启", "未知", "7"},
+                                                  {"2024-06-10", "3天", "开启", "坏天数", "0"}};
+        replace_anniversaries(*db_, before);
+        open_editor([](QWidget* dialog) {
+            QCOMPARE(shown_rows(dialog), (QStringList {"2024/06/10|03|开启|每年（公历）|坏日期",
+                                                       "2101-01-01|03|开启|每年（农历）|超出",
+                                                       "2024-06-10|03|开启|不重复|未知", "2024-06-10|3天|开启|不重复|坏天数"}));
+            QCOMPARE(note_text(dialog), "日期无法识别，不会提醒。");
+            QCOMPARE(shown_date(dialog), QDate(2024, 6, 1));  // the field keeps what it showed
+            click_row(dialog, 1);
+            QCOMPARE(kind(dialog)->currentText(), "每年（农历）");
+            QCOMPARE(lunar_text(dialog), "超出农历范围");
+            QCOMPARE(note_text(dialog), "超出农历范围，不会提醒。");
+            click_row(dialog, 2);
+            QCOMPARE(kind(dialog)->currentText(), "不重复");
+            QCOMPARE(note_text(dialog), "");
+            click_row(dialog, 3);
+            QCOMPARE(note_text(dialog), "提前天数无法识别，不会提醒。");
+            click(dialog, "Button1");
+        });
+        QCOMPARE(stored(), before);
     }
 
     void failed_save_keeps_the_table_and_the_list()
@@ -338,7 +444,7 @@ private slots:
             QVERIFY(error.contains("refused"));
             QVERIFY(dialog->isVisible());
             QCOMPARE(shown_rows(dialog),
-                     (QStringList {"2024-01-01|01|开启|一", "2024-02-02|02|开启|二", "2024-03-03|3|开启|boom"}));
+                     (QStringList {"2024-01-01|01|开启|不重复|一", "2024-02-02|02|开启|不重复|二", "2024-03-03|3|开启|不重复|boom"}));
             click(dialog, "Button2");
         });
         QCOMPARE(stored(), before);
