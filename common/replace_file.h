@@ -12,9 +12,18 @@
 // file, and flushed to disk before the rename; the folder is flushed after it.
 // Temporary files that saves of `path` left behind are removed first
 // (remove_left_temporaries). `mode` is the new file's permission bits before
-// the umask (Linux; Windows has none). Throws std::runtime_error naming the
+// the umask (Linux; Windows has none); a file that replaces another takes
+// that file's mode instead, with the execute bits of `mode` added, and its
+// owner and group where the process may set them. Throws std::runtime_error naming the
 // file and the reason when it cannot be written; `path` is then as it was.
 void replace_file(const std::string& path, std::string_view bytes, unsigned mode = 0666);
+
+// Creates an empty file beside `path` (UTF-8) under a temporary name of its
+// own, as replace_file does: new, never through a link or over another file,
+// with `mode` as there. Temporary files that earlier saves or creations of
+// `path` left behind are removed first. Returns the new file's UTF-8 path;
+// throws std::runtime_error naming `path` and the reason.
+std::string create_temporary_file(const std::string& path, unsigned mode = 0666);
 
 // Removes what saves of `path` left behind when their process ended before
 // the rename: the temporary files of processes that no longer run (or of this

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -53,7 +54,10 @@ bool other_process_running(unsigned long process)
     return ::kill(pid_t(process), 0) == 0 || errno == EPERM;
 }
 
-void replace_file(const std::string& path, std::string_view bytes, unsigned mode)
+namespace {
+
+// A new temporary file beside `path`, open for writing, and its name.
+int open_temporary(const std::string& path, unsigned mode, std::string& temporary)
 {
     const std::size_t slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
@@ -62,7 +66,6 @@ void replace_file(const std::string& path, std::string_view bytes, unsigned mode
 
     // O_EXCL creates the file or fails, even where a link or a folder stands
     // at that name; another name is then tried.
-    std::string temporary;
     int fd = -1;
     for (unsigned attempt = 0; fd < 0 && attempt < 100; ++attempt) {
         const auto now = unsigned(std::chrono::steady_clock::now().time_since_epoch().count());
@@ -73,6 +76,42 @@ void replace_file(const std::string& path, std::string_view bytes, unsigned mode
     }
     if (fd < 0)
         throw failure(path, EEXIST);
+    return fd;
+}
+
+// The new file `fd` takes the mode and, where this process may set it, the
+// owner and group of the file at `path` it is to replace, as a careful editor
+// does: a private file stays private, another user's file stays theirs. The
+// execute bits the new file was made with stay (a desktop entry must run).
+void keep_mode_and_owner(const std::string& path, int fd)
+{
+    struct stat replaced {};
+    struct stat made {};
+    if (::stat(path.c_str(), &replaced) != 0 || !S_ISREG(replaced.st_mode) || ::fstat(fd, &made) != 0)
+        return;
+    // The owner first: a change of owner clears the set-id bits. Without the
+    // right to give the file away, the group alone may still be kept.
+    if (::fchown(fd, replaced.st_uid, replaced.st_gid) != 0)
+        (void)!::fchown(fd, uid_t(-1), replaced.st_gid);
+    (void)!::fchmod(fd, (replaced.st_mode & 07777) | (made.st_mode & 0111));
+}
+
+} // namespace
+
+std::string create_temporary_file(const std::string& path, unsigned mode)
+{
+    std::string temporary;
+    ::close(open_temporary(path, mode, temporary));
+    return temporary;
+}
+
+void replace_file(const std::string& path, std::string_view bytes, unsigned mode)
+{
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    std::string temporary;
+    const int fd = open_temporary(path, mode, temporary);
+    keep_mode_and_owner(path, fd);
 
     int error = write_all(fd, bytes);
     if (error == 0 && ::fsync(fd) != 0)

@@ -45,7 +45,10 @@ bool other_process_running(unsigned long process)
     return running;
 }
 
-void replace_file(const std::string& path, std::string_view bytes, unsigned)
+namespace {
+
+// A new temporary file beside `target`, open for writing, and its name.
+HANDLE open_temporary(const std::string& path, std::filesystem::path& temporary)
 {
     const std::filesystem::path target = path_from_utf8(path);
     const std::u8string name8 = target.filename().u8string();
@@ -54,7 +57,6 @@ void replace_file(const std::string& path, std::string_view bytes, unsigned)
 
     // CREATE_NEW creates the file or fails, even where a link or a folder
     // stands at that name; another name is then tried.
-    std::filesystem::path temporary;
     HANDLE file = INVALID_HANDLE_VALUE;
     for (unsigned attempt = 0; file == INVALID_HANDLE_VALUE && attempt < 100; ++attempt) {
         const auto now = unsigned(std::chrono::steady_clock::now().time_since_epoch().count());
@@ -67,6 +69,24 @@ void replace_file(const std::string& path, std::string_view bytes, unsigned)
     }
     if (file == INVALID_HANDLE_VALUE)
         throw failure(path, ERROR_FILE_EXISTS);
+    return file;
+}
+
+} // namespace
+
+std::string create_temporary_file(const std::string& path, unsigned)
+{
+    std::filesystem::path temporary;
+    CloseHandle(open_temporary(path, temporary));
+    const std::u8string name = temporary.u8string();
+    return std::string(name.begin(), name.end());
+}
+
+void replace_file(const std::string& path, std::string_view bytes, unsigned)
+{
+    const std::filesystem::path target = path_from_utf8(path);
+    std::filesystem::path temporary;
+    const HANDLE file = open_temporary(path, temporary);
 
     DWORD error = write_all(file, bytes);
     if (error == 0 && !FlushFileBuffers(file))

@@ -74,4 +74,50 @@ TEST(ReplaceFileLinux, ModeBeforeTheUmask)
     EXPECT_EQ(info.st_mode & 07777, 0644u);
 }
 
+// A replaced file keeps its mode and, where the process may set them, its
+// owner and group; the execute bits the writer asks for are added.
+TEST(ReplaceFileLinux, ReplacedFileKeepsItsModeAndOwner)
+{
+    TempFolder folder;
+    const mode_t old_umask = ::umask(022);
+    struct Case {
+        const char* name;
+        mode_t before;
+        unsigned asked;
+        mode_t after;
+    };
+    const Case cases[] = {
+        {"private settings", 0600, 0666, 0600},
+        {"shared with the group", 0664, 0666, 0664},
+        {"entry made runnable", 0644, 0755, 0755},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = folder.file(c.name);
+        write_bytes(path, "old");
+        ASSERT_EQ(::chmod(path.c_str(), c.before), 0);
+        replace_file(path, "new", c.asked);
+        struct stat info {};
+        ASSERT_EQ(::stat(path.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, c.after);
+        EXPECT_EQ(file_bytes(path), "new");
+    }
+    ::umask(old_umask);
+
+    // Another user's file stays theirs where the process may give it away
+    // (as root), and becomes the writer's otherwise.
+    const std::string owned = folder.file("owned");
+    write_bytes(owned, "old");
+    const bool may_chown = ::chown(owned.c_str(), 4321, 4322) == 0;
+    replace_file(owned, "new");
+    struct stat info {};
+    ASSERT_EQ(::stat(owned.c_str(), &info), 0);
+    if (may_chown) {
+        EXPECT_EQ(info.st_uid, 4321u);
+        EXPECT_EQ(info.st_gid, 4322u);
+    } else {
+        EXPECT_EQ(info.st_uid, ::geteuid());
+    }
+}
+
 } // namespace
