@@ -29,14 +29,27 @@ constexpr Explanation explanations[] = {
     {SQLITE_FULL, "磁盘已满，这次修改未能保存。请在数据文件所在的磁盘上腾出空间，然后再试一次。"},
     {SQLITE_IOERR,
      "读写数据文件时磁盘出错，这次操作未能完成。请检查数据文件所在的磁盘或设备是否仍然可用，然后再试一次。"},
+    {SQLITE_CORRUPT,
+     "数据文件已损坏，这次操作未能完成。请关闭Kelvara，用备份替换数据文件，或将它移到别处后再启动Kelvara以新建数据文件。"},
+    {SQLITE_NOTADB,
+     "数据文件已损坏，这次操作未能完成。请关闭Kelvara，用备份替换数据文件，或将它移到别处后再启动Kelvara以新建数据文件。"},
     {SQLITE_CANTOPEN,
      "数据文件或它所在的文件夹无法打开，这次操作未能完成。请确认程序文件夹仍在原处并且可以读写，然后再试一次。"},
 };
 
 } // namespace
 
+// A data file emptied or replaced while the program runs lacks its tables;
+// SQLite reports that as a plain error, known by its message.
+constexpr std::string_view missing_table = "no such table";
+constexpr std::string_view missing_table_sentence =
+    "数据文件中缺少Kelvara的表（它可能被别的程序清空或替换了），这次操作未能完成。"
+    "请关闭Kelvara，用备份替换数据文件，或将它移到别处后再启动Kelvara以新建数据文件。";
+
 std::string explained_failure(int code, std::string_view detail)
 {
+    if ((code & 0xff) == SQLITE_ERROR && detail.find(missing_table) != std::string_view::npos)
+        return std::string(missing_table_sentence) + "\n" + std::string(detail);
     const auto explains = [](int wanted) {
         return [wanted](const Explanation& e) { return e.code == wanted; };
     };

@@ -2,10 +2,14 @@
 
 #include "common/gbk.h"
 #include "common/read_file_bytes.h"
+#include "common/replace_file.h"
 #include "store/statements.h"
 #include "store/transaction.h"
 
+#include <sqlite3.h>
+
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -52,32 +56,94 @@ std::string open_failure(const std::string& path, const std::string& reason)
     return "Failed to open database \"" + path + "\" : " + reason;
 }
 
+// What start-up says when the data file cannot be opened or read, by SQLite's
+// result code; "%s" is where the file's path goes.
+struct StartFailure {
+    int code;  // a primary result code
+    std::string_view sentence;
+};
+constexpr StartFailure start_failures[] = {
+    {SQLITE_CANTOPEN,
+     "数据文件“%s”无法打开，Kelvara无法启动。请确认它是一个可以读写的普通文件（不是文件夹），"
+     "它所在的文件夹存在并且可以进入，然后再启动Kelvara。"},
+    {SQLITE_PERM,
+     "数据文件“%s”无法打开，Kelvara无法启动。请确认它是一个可以读写的普通文件（不是文件夹），"
+     "它所在的文件夹存在并且可以进入，然后再启动Kelvara。"},
+    {SQLITE_READONLY,
+     "数据文件“%s”不能写入（文件是只读的，或它所在的磁盘只能读），Kelvara无法启动。"
+     "请让它可以写入，然后再启动Kelvara。"},
+    {SQLITE_IOERR,
+     "读写数据文件“%s”时磁盘出错，Kelvara无法启动。请检查它所在的磁盘或设备是否仍然可用，然后再启动Kelvara。"},
+    {SQLITE_CORRUPT,
+     "数据文件“%s”已损坏，Kelvara无法启动，它已保持原样未作改动。"
+     "请用备份替换它，或将它移到别处，再启动Kelvara以新建数据文件。"},
+    {SQLITE_NOTADB,
+     "数据文件“%s”已损坏，Kelvara无法启动，它已保持原样未作改动。"
+     "请用备份替换它，或将它移到别处，再启动Kelvara以新建数据文件。"},
+    {SQLITE_BUSY,
+     "数据文件“%s”正被另一个程序锁定，Kelvara无法启动。请等那个程序用完数据文件（或关闭它），然后再启动Kelvara。"},
+    {SQLITE_LOCKED,
+     "数据文件“%s”正被另一个程序锁定，Kelvara无法启动。请等那个程序用完数据文件（或关闭它），然后再启动Kelvara。"},
+    {SQLITE_FULL,
+     "磁盘已满，数据文件“%s”未能建立，Kelvara无法启动。请在程序文件夹所在的磁盘上腾出空间，然后再启动Kelvara。"},
+};
+constexpr std::string_view other_start_failure =
+    "数据文件“%s”无法打开，Kelvara无法启动。请检查数据文件和它所在的磁盘，然后再启动Kelvara。";
+
+// A failed start: the sentence for `code` (an extended SQLite result code;
+// SQLITE_CANTOPEN for what the file system refused), then the text
+// "Failed to open database …" with `reason`.
+ESQLiteException start_failure(const std::string& path, int code, const std::string& reason)
+{
+    std::string_view sentence = other_start_failure;
+    for (const StartFailure& failure : start_failures)
+        if (failure.code == (code & 0xff))
+            sentence = failure.sentence;
+    std::string text(sentence);
+    text.replace(text.find("%s"), 2, path);
+    return ESQLiteException(text + "\n" + open_failure(path, reason), code, reason);
+}
+
+ESQLiteException file_system_failure(const std::string& path, const std::error_code& error)
+{
+    return start_failure(path, SQLITE_CANTOPEN, error.message());
+}
+
 // Builds a new data file at path aside and moves it into place when complete,
 // so that no crash can leave a half-built file that later starts would open.
+// The file is made new under a name of its own, never through a link at that
+// name, and only that file is renamed into place.
 void create_database_file(const std::string& path, const MoveIntoPlace& move)
 {
-    const std::string temporary = path + ".creating";
+    std::string temporary;
+    try {
+        temporary = create_temporary_file(path);
+    } catch (const std::runtime_error& e) {
+        // The system's reason ends the writer's text, after the file's name.
+        const std::string text = e.what();
+        const std::size_t reason = text.rfind(" : ");
+        throw start_failure(path, SQLITE_CANTOPEN, reason == std::string::npos ? text : text.substr(reason + 3));
+    }
     const fs::path temporary_file = path_from_utf8(temporary);
     std::error_code error;
-    fs::remove(temporary_file, error);  // left by an earlier crash, if at all
-    fs::remove(path_from_utf8(temporary + "-journal"), error);
     try {
         TSQLiteDatabase creating;
+        // SQLite refuses a link anywhere in the name it opens: the folder is
+        // named the way the system resolves it, the file is the one just made.
+        const fs::path folder = fs::canonical(temporary_file.parent_path(), error);
+        if (error)
+            throw file_system_failure(path, error);
+        const std::u8string resolved = (folder / temporary_file.filename()).u8string();
         try {
-            creating.open_database(temporary);
+            creating.open_new_database(std::string(resolved.begin(), resolved.end()));
+            create_schema(creating);
+            creating.close_database();
         } catch (const ESQLiteException& e) {
-            // Report the file the user knows of, not the temporary one.
-            std::string text = e.what();
-            const std::string quoted = "\"" + temporary + "\"";
-            if (auto at = text.find(quoted); at != std::string::npos)
-                text.replace(at, quoted.size(), "\"" + path + "\"");
-            throw ESQLiteException(text);
+            throw start_failure(path, e.code(), e.reason().empty() ? e.what() : e.reason());
         }
-        create_schema(creating);
-        creating.close_database();
         move(temporary_file, path_from_utf8(path), error);
         if (error)
-            throw ESQLiteException(open_failure(path, error.message()));
+            throw file_system_failure(path, error);
     } catch (...) {
         fs::remove(temporary_file, error);
         throw;
@@ -109,6 +175,79 @@ ESQLiteException not_our_file(const std::string& path)
                             "请将它移到别处，再启动Kelvara以新建数据文件。");
 }
 
+// A link at the data file's name whose target is missing: the data may be on
+// a drive or share that is not there yet, so nothing is made in its place.
+ESQLiteException dangling_link(const std::string& path, const fs::path& target)
+{
+    const std::u8string name = target.u8string();
+    return ESQLiteException("数据文件“" + path + "”是一个链接，它指向的“" + std::string(name.begin(), name.end()) +
+                            "”不存在（也许在尚未接入的磁盘或网络位置上），已保持原样未作改动。"
+                            "请接入那个位置，或将这个链接移到别处，再启动Kelvara。");
+}
+
+// SQLite's files beside the data file: the rollback journal, the write-ahead
+// log and its shared memory.
+constexpr const char* companion_suffixes[] = {"-journal", "-wal", "-shm"};
+
+// Refuses anything but a regular file (or nothing) at a companion's name: SQLite
+// would read a FIFO there for good, write through a link, or fail on a folder.
+void refuse_odd_companions(const std::string& path)
+{
+    for (const char* suffix : companion_suffixes) {
+        const std::string companion = path + suffix;
+        std::error_code error;
+        const fs::file_status status = fs::symlink_status(path_from_utf8(companion), error);
+        if (status.type() == fs::file_type::not_found || fs::is_regular_file(status))
+            continue;
+        if (error)
+            throw file_system_failure(path, error);
+        throw ESQLiteException("“" + companion + "”不是普通文件，Kelvara不能安全地使用数据文件“" + path +
+                               "”，两者都已保持原样未作改动。请将“" + companion + "”移到别处，再启动Kelvara。");
+    }
+}
+
+// Opens an existing data file or creates it; the refusals of a file that is
+// not ours are thrown as they are, every other failure as it comes.
+void open_data_file(TSQLiteDatabase& db, const std::string& path, const MoveIntoPlace& move)
+{
+    const fs::path file = path_from_utf8(path);
+    std::error_code error;
+    const fs::file_status own = fs::symlink_status(file, error);
+    if (error && own.type() != fs::file_type::not_found)
+        throw file_system_failure(path, error);
+    refuse_odd_companions(path);
+    if (own.type() == fs::file_type::not_found) {
+        create_database_file(path, move);
+    } else {
+        const fs::file_status status = fs::is_symlink(own) ? fs::status(file, error) : own;
+        if (status.type() == fs::file_type::not_found)
+            throw dangling_link(path, fs::read_symlink(file, error));
+        if (error)
+            throw file_system_failure(path, error);
+        if (fs::is_directory(status))
+            throw file_system_failure(path, std::make_error_code(std::errc::is_a_directory));
+        if (!fs::is_regular_file(status))
+            throw start_failure(path, SQLITE_CANTOPEN, "not a regular file");
+        if (!may_be_sqlite(file))
+            throw not_our_file(path);
+    }
+
+    // Reading the schema writes nothing; a file without our tables is
+    // closed again untouched rather than run with every save failing.
+    bool ours = false;
+    try {
+        db.open_database(path);
+        ours = holds_our_tables(db);
+    } catch (const ESQLiteException& e) {
+        db.close_database();
+        throw start_failure(path, e.code(), e.reason().empty() ? e.what() : e.reason());
+    }
+    if (!ours) {
+        db.close_database();
+        throw not_our_file(path);
+    }
+}
+
 }  // namespace
 
 void rename_into_place(const fs::path& from, const fs::path& to, std::error_code& error)
@@ -118,24 +257,5 @@ void rename_into_place(const fs::path& from, const fs::path& to, std::error_code
 
 void open_or_create_database(TSQLiteDatabase& db, const std::string& path, const MoveIntoPlace& move)
 {
-    const fs::path file = path_from_utf8(path);
-    std::error_code error;
-    const fs::file_status status = fs::status(file, error);
-    if (status.type() == fs::file_type::not_found)
-        create_database_file(path, move);
-    else if (error)
-        throw ESQLiteException(open_failure(path, error.message()));
-    else if (fs::is_regular_file(status) && !may_be_sqlite(file))
-        throw not_our_file(path);
-
-    db.open_database(path);
-    try {
-        // Reading the schema writes nothing; a file without our tables is
-        // closed again untouched rather than run with every save failing.
-        if (!holds_our_tables(db))
-            throw not_our_file(path);
-    } catch (...) {
-        db.close_database();
-        throw;
-    }
+    open_data_file(db, path, move);
 }

@@ -106,18 +106,27 @@ TSQLiteDatabase::~TSQLiteDatabase()
 
 void TSQLiteDatabase::open_database(const std::string& path)
 {
+    open_with(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+}
+
+void TSQLiteDatabase::open_new_database(const std::string& path)
+{
+    open_with(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW);
+}
+
+void TSQLiteDatabase::open_with(const std::string& path, int flags)
+{
     close_database();
     sqlite3* handle = nullptr;
-    int code = sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int code = sqlite3_open_v2(path.c_str(), &handle, flags, nullptr);
     if (code != SQLITE_OK) {
-        std::string message = "Failed to open database \"" + path + "\" : ";
+        std::string reason = "unknown error";
         if (handle) {
-            message += sqlite3_errmsg(handle);
+            code = sqlite3_extended_errcode(handle);
+            reason = sqlite3_errmsg(handle);
             sqlite3_close(handle);
-        } else {
-            message += "unknown error";
         }
-        throw ESQLiteException(message);
+        throw ESQLiteException("Failed to open database \"" + path + "\" : " + reason, code, reason);
     }
     db_ = handle;
     waits_for_locks_ = true;
@@ -149,9 +158,10 @@ void TSQLiteDatabase::fail(const char* operation, int code, const char* text)
     // Message first: the rollback below would replace SQLite's error text.
     // The extended code tells a file moved away from a read-only one.
     const int extended = sqlite3_errcode(db_) == code ? sqlite3_extended_errcode(db_) : code;
+    const std::string reason = sqlite3_errmsg(db_);
     const std::string message = explained_failure(
         extended, std::string("Failed to ") + operation + " SQL statement \"" + text + "\" : error " +
-                      std::to_string(code) + " (" + sqlite3_errstr(code) + ") : " + sqlite3_errmsg(db_));
+                      std::to_string(code) + " (" + sqlite3_errstr(code) + ") : " + reason);
     if ((code & 0xff) == SQLITE_BUSY && waits_for_locks_) {
         sqlite3_busy_timeout(db_, 0);
         waits_for_locks_ = false;
@@ -163,7 +173,7 @@ void TSQLiteDatabase::fail(const char* operation, int code, const char* text)
         if (!sqlite3_get_autocommit(db_))
             sqlite3_exec(db_, statements::rollback_transaction, nullptr, nullptr, nullptr);
     }
-    throw ESQLiteException(message);
+    throw ESQLiteException(message, extended, reason);
 }
 
 TSQLiteDatabase::Statement TSQLiteDatabase::prepared(const char* text,

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -17,6 +18,19 @@ struct sqlite3;
 class ESQLiteException : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    // A failure SQLite reported: its extended result code and its own message.
+    ESQLiteException(const std::string& text, int code, std::string reason)
+        : std::runtime_error(text), code_(code), reason_(std::move(reason))
+    {
+    }
+    // SQLite's extended result code; 0 for a failure of the program's own.
+    int code() const { return code_; }
+    // SQLite's own message (empty for a failure of the program's own).
+    const std::string& reason() const { return reason_; }
+
+private:
+    int code_ = 0;
+    std::string reason_;
 };
 
 // The complete result of one query, with a cursor that starts on the first row.
@@ -62,6 +76,10 @@ public:
 
     // Opens (or creates, when missing) the file at the UTF-8 path; closes any earlier connection.
     void open_database(const std::string& path);
+    // Opens the existing file at the UTF-8 path, which the caller has just
+    // created empty, refusing a link at that name (or in the folders above
+    // it); nothing is created. Closes any earlier connection.
+    void open_new_database(const std::string& path);
     // True while a connection is open.
     bool is_open() const;
     // False once a wait for another program's lock has run out, until a
@@ -102,6 +120,7 @@ private:
     struct StatementCache;
     class Statement;
 
+    void open_with(const std::string& path, int flags);
     Statement prepared(const char* text, std::initializer_list<std::string_view> values);
     [[noreturn]] void fail(const char* operation, int code, const char* text);
     // A statement ran to completion: locks are waited for again.

@@ -37,4 +37,20 @@ TEST(DatabaseFailure, AFileMovedAwayOrDeletedIsReportedAsGone)
     }
 }
 
+// A data file emptied by another program while this one runs lacks its
+// tables: the user is told so and what to do, SQLite's text after it.
+TEST(DatabaseFailure, AFileEmptiedWhileRunningIsReportedAsLackingItsTables)
+{
+    TempFolder folder;
+    const std::string path = folder.file(data_file_name);
+    TSQLiteDatabase db;
+    open_or_create_database(db, path);
+    std::filesystem::resize_file(path, 0);
+
+    const std::string text =
+        failure_of<ESQLiteException>([&] { db.run_query(statements::day_tasks, {"20240101"}); });
+    EXPECT_THAT(text, StartsWith("数据文件中缺少Kelvara的表（它可能被别的程序清空或替换了），这次操作未能完成。"));
+    EXPECT_THAT(text, HasSubstr("no such table: zor_schedule"));
+}
+
 } // namespace

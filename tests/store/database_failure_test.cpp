@@ -58,6 +58,9 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase {"IoError", SQLITE_IOERR, "读写数据文件时磁盘出错"},
         FailureCase {"IoErrorOnWrite", SQLITE_IOERR_WRITE, "读写数据文件时磁盘出错"},
         FailureCase {"CannotOpen", SQLITE_CANTOPEN, "数据文件或它所在的文件夹无法打开"},
+        FailureCase {"Damaged", SQLITE_CORRUPT, "数据文件已损坏"},
+        FailureCase {"DamagedIndex", SQLITE_CORRUPT_INDEX, "数据文件已损坏"},
+        FailureCase {"NotADatabase", SQLITE_NOTADB, "数据文件已损坏"},
         // The program's own mistakes and rules the user cannot act on keep SQLite's text alone.
         FailureCase {"SqlError", SQLITE_ERROR, nullptr},
         FailureCase {"Constraint", SQLITE_CONSTRAINT, nullptr},

@@ -1,5 +1,6 @@
 #include "store/database_file.h"
 #include "store/statements.h"
+#include "common/replace_file.h"
 #include "tests/support/failure_of.h"
 #include "tests/support/temp_folder.h"
 
@@ -33,6 +34,13 @@ std::vector<std::string> folder_entries(const TempFolder& folder)
 std::string not_ours_message(const std::string& path)
 {
     return "数据文件“" + path + "”不是Kelvara的数据文件，已保持原样未作改动。请将它移到别处，再启动Kelvara以新建数据文件。";
+}
+
+// The sentence a start-up that cannot open the data file begins with.
+std::string cannot_open_message(const std::string& path)
+{
+    return "数据文件“" + path + "”无法打开，Kelvara无法启动。请确认它是一个可以读写的普通文件（不是文件夹），"
+                                "它所在的文件夹存在并且可以进入，然后再启动Kelvara。";
 }
 
 TEST(DatabaseFile, NewFileHoldsExactlyTheSchemaAndTheVersionRow)
@@ -149,16 +157,20 @@ TEST(DatabaseFile, FileThatIsNotOursIsRefusedAndLeftUntouched)
     }
 }
 
-TEST(DatabaseFile, LeftoverFromAnInterruptedCreationIsReplaced)
+// A temporary file that a creation killed earlier left behind is removed by
+// the next creation; the fixed name creations once used is left alone.
+TEST(DatabaseFile, LeftoverFromAnInterruptedCreationIsRemoved)
 {
     TempFolder folder;
     const std::string path = folder.file(data_file_name);
+    const std::string left = folder.file(temporary_file_name(data_file_name, 999999999ul, 7));
+    write_bytes(left, "half a file");
     write_bytes(path + ".creating", "half a file");
     TSQLiteDatabase db;
     open_or_create_database(db, path);
     EXPECT_TRUE(db.table_exists("zor_jnr"));
     db.close_database();
-    EXPECT_THAT(folder_entries(folder), ElementsAre(data_file_name));
+    EXPECT_THAT(folder_entries(folder), testing::UnorderedElementsAre(data_file_name, std::string(data_file_name) + ".creating"));
 }
 
 // A crash before the finished file is moved into place leaves no data file at
@@ -194,13 +206,16 @@ TEST(DatabaseFile, FailedMoveOpensNothingAndLeavesNothing)
     const std::string path = folder.file(data_file_name);
     std::vector<std::string> moves;
     const auto refused = [&](const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& error) {
-        moves.push_back(from.string() + " -> " + to.string());
+        moves.push_back(from.filename().string() + " -> " + to.string());
         error = std::make_error_code(std::errc::permission_denied);
     };
     TSQLiteDatabase db;
     EXPECT_EQ(failure_of<ESQLiteException>([&] { open_or_create_database(db, path, refused); }),
-              "Failed to open database \"" + path + "\" : Permission denied");
-    EXPECT_THAT(moves, ElementsAre(path + ".creating -> " + path));
+              cannot_open_message(path) + "\nFailed to open database \"" + path + "\" : Permission denied");
+    // The file moved is the one made for this creation, under a name of its own.
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_TRUE(temporary_file_owner(data_file_name, moves[0].substr(0, moves[0].find(" -> ")))) << moves[0];
+    EXPECT_THAT(moves[0], testing::EndsWith(" -> " + path));
     EXPECT_FALSE(db.is_open());
     EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 }
@@ -211,8 +226,10 @@ TEST(DatabaseFile, MissingFolderIsNamedAndNothingIsCreated)
     const std::string missing_folder = folder.file("missing-folder/vkomtpn.db");
 
     TSQLiteDatabase db;
-    EXPECT_EQ(failure_of<ESQLiteException>([&] { open_or_create_database(db, missing_folder); }),
-              "Failed to open database \"" + missing_folder + "\" : unable to open database file");
+    // The system's reason follows, in the system's words.
+    EXPECT_THAT(failure_of<ESQLiteException>([&] { open_or_create_database(db, missing_folder); }),
+                testing::StartsWith(cannot_open_message(missing_folder) + "\nFailed to open database \"" +
+                                    missing_folder + "\" : "));
     EXPECT_FALSE(db.is_open());
     EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 }
