@@ -48,20 +48,70 @@ Settings read_settings(const std::string& path)
     return settings;
 }
 
+namespace {
+
+void read_field(const ProfileFile& file, const char* key, int& field)
+{
+    read_int(file, key, field);
+}
+
+void read_field(const ProfileFile& file, const char* key, std::string& field)
+{
+    read_text(file, key, field);
+}
+
+std::string field_text(int value)
+{
+    return std::to_string(value);
+}
+
+const std::string& field_text(const std::string& value)
+{
+    return value;
+}
+
+// Writes the key unless the file holds a line for it that read_settings
+// understands as the value already: such a line stays byte for byte, however
+// it was written (a number too large to read, a byte GBK does not know, blanks
+// or quote marks around the value), so that a value the program did not
+// change is never rewritten.
+template <typename T>
+void write_field(ProfileFile& file, const char* key, T Settings::*field, const Settings& settings)
+{
+    if (file.read(section, key)) {
+        Settings understood;
+        read_field(file, key, understood.*field);
+        if (understood.*field == settings.*field)
+            return;
+    }
+    file.write(section, key, field_text(settings.*field));
+}
+
+} // namespace
+
 void write_settings(const std::string& path, const Settings& settings)
 {
     ProfileFile file = ProfileFile::load(path);
-    file.write(section, "pos_top", std::to_string(settings.pos_top));
-    file.write(section, "pos_left", std::to_string(settings.pos_left));
-    file.write(section, "form_blend", std::to_string(settings.form_blend));
-    file.write(section, "desktoplink", settings.desktoplink);
-    file.write(section, "autorun", settings.autorun);
-    file.write(section, "note_fontname", settings.note_fontname);
-    file.write(section, "note_fontcolor", settings.note_fontcolor);
-    file.write(section, "note_fontsize", std::to_string(settings.note_fontsize));
-    file.write(section, "taskhint_use", settings.taskhint_use);
-    file.write(section, "taskhint_time", std::to_string(settings.taskhint_time));
-    file.save(path);
+    write_field(file, "pos_top", &Settings::pos_top, settings);
+    write_field(file, "pos_left", &Settings::pos_left, settings);
+    write_field(file, "form_blend", &Settings::form_blend, settings);
+    write_field(file, "desktoplink", &Settings::desktoplink, settings);
+    write_field(file, "autorun", &Settings::autorun, settings);
+    write_field(file, "note_fontname", &Settings::note_fontname, settings);
+    write_field(file, "note_fontcolor", &Settings::note_fontcolor, settings);
+    write_field(file, "note_fontsize", &Settings::note_fontsize, settings);
+    write_field(file, "taskhint_use", &Settings::taskhint_use, settings);
+    write_field(file, "taskhint_time", &Settings::taskhint_time, settings);
+    try {
+        file.save(path);
+    } catch (const std::runtime_error& e) {
+        throw std::runtime_error(settings_save_failure(path) + "\n" + e.what());
+    }
+}
+
+std::string settings_save_failure(const std::string& path)
+{
+    return "设置未能保存到文件“" + path + "”。请确认程序文件夹可以写入、它所在的磁盘没有写满。";
 }
 
 bool flag_on(const std::string& flag)

@@ -28,9 +28,14 @@ struct Settings {
 // sign and decimal digits within 32 bits) leaves the default.
 Settings read_settings(const std::string& path);
 
-// Writes all ten keys into the file, keeping every other line byte for byte; throws
-// std::runtime_error when the file cannot be written.
+// Writes the ten keys into the file, keeping every other line byte for byte,
+// and the line of a key whose value read_settings reads as the one given
+// too; throws std::runtime_error when the file cannot be written, its text
+// settings_save_failure, then the writer's.
 void write_settings(const std::string& path, const Settings& settings);
+
+// The sentence that begins the failure of a save of the settings file `path`.
+std::string settings_save_failure(const std::string& path);
 
 // True exactly when a flag's text is "1".
 bool flag_on(const std::string& flag);

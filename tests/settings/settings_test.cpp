@@ -112,7 +112,7 @@ TEST_F(SettingsTest, WriteKeepsWhatItDoesNotKnow)
     EXPECT_EQ(file_bytes(path),
               "; written by hand\r\n"
               "[first]\r\nx=1\r\n\r\n"
-              "[Option]\r\nAutorun=yes\r\nmy_key=mine\r\ntaskhint_time=0\r\n"
+              "[Option]\r\nAutorun = yes\r\nmy_key=mine\r\ntaskhint_time=0\r\n"
               "pos_top=7\r\npos_left=-1\r\nform_blend=255\r\ndesktoplink=1\r\n"
               "note_fontname=\xCE\xA2\xC8\xED\xD1\xC5\xBA\xDA\r\nnote_fontcolor=16711680\r\nnote_fontsize=9\r\n"
               "taskhint_use=1\r\n\r\n"
@@ -184,7 +184,38 @@ TEST_F(SettingsTest, UnwritableFileIsAClearError)
 {
     const std::string unwritable = folder.file("missing/vkoset.trvi");
     EXPECT_THAT(failure_of<std::runtime_error>([&] { write_settings(unwritable, Settings{}); }),
-                testing::HasSubstr("Cannot write the file \"" + unwritable + "\""));
+                testing::StartsWith("设置未能保存到文件“" + unwritable + "”。请确认程序文件夹可以写入、它所在的磁盘没有写满。\n"
+                                    "Cannot write the file \"" + unwritable + "\" : "));
+}
+
+// A value the program did not change stays in the file exactly as it was
+// read, however the reader understood it; a changed one is written.
+TEST_F(SettingsTest, WriteLeavesUnchangedValuesAsTheyWereRead)
+{
+    const std::string lines = "[option]\r\n"
+                              "taskhint_time=4294967297\r\n"   // too large: read as the default 2
+                              "note_fontname=\xBA\xDA\xFF\r\n"  // 黑 then a byte GBK does not know
+                              "form_blend = \"200\"\r\n"
+                              "pos_top=+5\r\n"
+                              "pos_left=8\r\n"
+                              "desktoplink=1\r\nautorun=0\r\nnote_fontcolor=255\r\nnote_fontsize=12\r\ntaskhint_use=1\r\n";
+    write_bytes(path, lines);
+    Settings settings = read_settings(path);
+    ASSERT_EQ(settings.taskhint_time, 2);
+    ASSERT_EQ(settings.note_fontname, "黑\uFFFD");
+    write_settings(path, settings);
+    EXPECT_EQ(file_bytes(path), lines);
+
+    settings.pos_left = 9;
+    settings.taskhint_time = 3;
+    write_settings(path, settings);
+    EXPECT_EQ(file_bytes(path), "[option]\r\n"
+                                "taskhint_time=3\r\n"
+                                "note_fontname=\xBA\xDA\xFF\r\n"
+                                "form_blend = \"200\"\r\n"
+                                "pos_top=+5\r\n"
+                                "pos_left=9\r\n"
+                                "desktoplink=1\r\nautorun=0\r\nnote_fontcolor=255\r\nnote_fontsize=12\r\ntaskhint_use=1\r\n");
 }
 
 TEST(SettingsApplied, ClampsAndFlags)
