@@ -23,6 +23,12 @@ SessionStart AppSession::start(const StartSteps& steps)
     if (phase_ != Phase::created)
         return {phase_ == Phase::refused ? SessionStart::Outcome::second_instance : SessionStart::Outcome::failed, {}};
     if (!apponlyonetime()) {
+        // A mark that could not be set up cannot tell a second copy from the
+        // first: the start fails with its reason, before anything is read.
+        if (!instance_mark_->failure().empty()) {
+            phase_ = Phase::failed;
+            return {SessionStart::Outcome::failed, instance_mark_->failure()};
+        }
         phase_ = Phase::refused;
         return {SessionStart::Outcome::second_instance, {}};
     }

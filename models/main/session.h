@@ -29,7 +29,8 @@ struct SessionStart {
     enum class Outcome {
         ok,               // running: the settings are read and the database is open
         second_instance,  // another copy runs: no file was read or written
-        failed,           // a step failed (`error`): nothing was written, nothing is open
+        failed,           // a step failed (`error`), the single-instance mark's set-up
+                          // included: nothing was written, nothing is open
     };
     Outcome outcome = Outcome::ok;
     std::string error;
@@ -59,7 +60,7 @@ public:
     bool running() const { return phase_ == Phase::running; }
 
     // The steps of start-up, in their order.
-    // Claims the mark; false when another copy holds it.
+    // Claims the mark; false when another copy holds it or the mark failed.
     bool apponlyonetime();
     // The program folder ends in a separator; both flags cleared.
     void initvar();

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
 #include <map>
 #include <string>
 #include <vector>
@@ -133,6 +134,31 @@ TEST_F(SessionTest, ASecondCopyTouchesNoFile)
     EXPECT_EQ(folder_contents(folder.path()), before);
 }
 
+// A single-instance mark that cannot be set up safely (here a fallback folder
+// others may write to) ends start-up before anything is read: two copies
+// could otherwise run on one data file.
+TEST_F(SessionTest, AMarkThatCannotBeSetUpEndsStartUpAndTouchesNoFile)
+{
+    store_day({open_task("跑步")});
+    const auto before = folder_contents(folder.path());
+    TempFolder temp;
+    const ScopedEnv no_runtime {"XDG_RUNTIME_DIR", nullptr};
+    const ScopedEnv tmpdir {"TMPDIR", temp.path().string().c_str()};
+    const std::filesystem::path fallback = temp.path() / ("kelvara-" + std::to_string(getuid()));
+    std::filesystem::create_directory(fallback);
+    std::filesystem::permissions(fallback, std::filesystem::perms::all, std::filesystem::perm_options::replace);
+
+    bool stepped = false;
+    const SessionStart started = session.start({[&] { stepped = true; }, [&] { stepped = true; }});
+    EXPECT_EQ(started.outcome, SessionStart::Outcome::failed);
+    EXPECT_THAT(started.error, testing::StartsWith("Kelvara用来防止重复运行的文件夹“" + fallback.string() + "”不安全"));
+    EXPECT_FALSE(stepped);
+    EXPECT_FALSE(session.state().database.is_open());
+    EXPECT_TRUE(session.doformclose({10, 10}).empty());
+    EXPECT_EQ(folder_contents(folder.path()), before);
+    EXPECT_TRUE(std::filesystem::is_empty(fallback));
+}
+
 // A data file that cannot be opened or is not ours ends start-up: the error
 // is reported, nothing stays open and nothing is written, at start-up or
 // after it.
@@ -171,6 +197,8 @@ const UnusableDataFile unusable_data_files[] = {
     {"AFolderInItsPlace", [](const std::string& path) { std::filesystem::create_directory(path); }},
     {"ZeroLength", [](const std::string& path) { write_bytes(path, ""); }},
     {"NotSqlite", [](const std::string& path) { write_bytes(path, "这不是数据库\r\n"); }},
+    // Data on a drive not mounted yet: no empty file is made in its place.
+    {"ADanglingLink", [](const std::string& path) { std::filesystem::create_symlink(path + ".missing", path); }},
     {"SqliteWithoutOurTables", [](const std::string& path) {
          TSQLiteDatabase other;
          other.open_database(path);
