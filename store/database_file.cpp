@@ -8,6 +8,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -234,11 +235,17 @@ void open_data_file(TSQLiteDatabase& db, const std::string& path, const MoveInto
 
     // Reading the schema writes nothing; a file without our tables is
     // closed again untouched rather than run with every save failing.
+    // Start-up waits longer for another program's lock than a statement of the
+    // running program does, then every statement waits as long as before.
     bool ours = false;
+    const int lock_wait = db.lock_wait();
     try {
+        db.set_lock_wait(std::max(lock_wait, start_lock_wait_ms));
         db.open_database(path);
         ours = holds_our_tables(db);
+        db.set_lock_wait(lock_wait);
     } catch (const ESQLiteException& e) {
+        db.set_lock_wait(lock_wait);
         db.close_database();
         throw start_failure(path, e.code(), e.reason().empty() ? e.what() : e.reason());
     }

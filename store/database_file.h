@@ -23,6 +23,11 @@ void rename_into_place(const std::filesystem::path& from, const std::filesystem:
 // (tables, indexes, version row) under a temporary name in the same folder and
 // then moved into place with `move` (a rename; tests pass a failing one). An
 // existing file is never altered: one of zero length, not a SQLite database or
-// lacking one of the four tables is refused with a message that names it.
+// lacking one of the four tables, a link whose target is missing, and a data
+// file with anything but a regular file at its journal, WAL or shared-memory
+// names are refused with a message that names them. A lock another program
+// holds is waited for up to start_lock_wait_ms. Every failure's text begins
+// with a sentence of what happened and what to do, SQLite's or the system's
+// text after it.
 void open_or_create_database(TSQLiteDatabase& db, const std::string& path,
                              const MoveIntoPlace& move = rename_into_place);

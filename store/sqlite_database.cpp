@@ -130,7 +130,7 @@ void TSQLiteDatabase::open_with(const std::string& path, int flags)
     }
     db_ = handle;
     waits_for_locks_ = true;
-    sqlite3_busy_timeout(db_, lock_wait_ms);
+    sqlite3_busy_timeout(db_, lock_wait_ms_);
 }
 
 bool TSQLiteDatabase::is_open() const
@@ -148,9 +148,16 @@ sqlite3* TSQLiteDatabase::require_open() const
 void TSQLiteDatabase::succeeded()
 {
     if (!waits_for_locks_) {
-        sqlite3_busy_timeout(db_, lock_wait_ms);
+        sqlite3_busy_timeout(db_, lock_wait_ms_);
         waits_for_locks_ = true;
     }
+}
+
+void TSQLiteDatabase::set_lock_wait(int ms)
+{
+    lock_wait_ms_ = ms;
+    if (db_ && waits_for_locks_)
+        sqlite3_busy_timeout(db_, ms);
 }
 
 void TSQLiteDatabase::fail(const char* operation, int code, const char* text)

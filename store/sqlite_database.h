@@ -63,6 +63,9 @@ private:
 // file (a backup, a database tool) before it fails: long enough for a
 // moment's lock to pass, short enough not to freeze the window for long.
 inline constexpr int lock_wait_ms = 1500;
+// How long start-up waits for such a lock before any window is shown: a
+// backup or a sync at login may hold the file for a few seconds.
+inline constexpr int start_lock_wait_ms = 10000;
 
 // One connection to a database file. Values are always bound as text parameters;
 // each statement text is compiled once per connection and reused. A failure's
@@ -86,6 +89,10 @@ public:
     // statement succeeds again: the statements that follow in the same action
     // fail at once instead of each freezing the window for lock_wait_ms.
     bool waits_for_locks() const { return waits_for_locks_; }
+    // How long each statement waits for another program's lock; lock_wait_ms
+    // unless set. Takes effect at once and lasts for later connections.
+    int lock_wait() const { return lock_wait_ms_; }
+    void set_lock_wait(int ms);
 
     // Runs the first statement of text to completion, values bound in order.
     void run_statement(const char* text, std::initializer_list<std::string_view> values = {});
@@ -130,5 +137,6 @@ private:
     sqlite3* db_ = nullptr;
     bool in_transaction_ = false;
     bool waits_for_locks_ = true;
+    int lock_wait_ms_ = lock_wait_ms;
     std::unique_ptr<StatementCache> cache_;
 };

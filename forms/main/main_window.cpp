@@ -83,7 +83,9 @@ void TFRM_Date::FormCreate()
         return;
     if (started.outcome == SessionStart::Outcome::failed) {
         // Nothing was written and nothing is left open; the program ends.
+        // The reason goes to standard error too: a signal may end the box.
         start_failed_ = true;
+        std::fprintf(stderr, "Kelvara: %s\n", started.error.c_str());
         show_error(this, started.error.c_str());
         return;
     }
@@ -97,6 +99,7 @@ bool TFRM_Date::apponlyonetime()
 {
     if (!second_instance_)
         return true;
+    std::fprintf(stderr, "Kelvara: %s\n", second_instance_message);
     show_refusal(this, QString::fromUtf8(second_instance_message));
     return false;
 }

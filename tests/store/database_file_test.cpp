@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <chrono>
 #include <functional>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -232,6 +234,32 @@ TEST(DatabaseFile, MissingFolderIsNamedAndNothingIsCreated)
                                     missing_folder + "\" : "));
     EXPECT_FALSE(db.is_open());
     EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+}
+
+// A lock another program holds at start-up for longer than a statement
+// waits (a backup at login) is waited for; start-up goes on once it passes,
+// and the statements after it wait as long as ever.
+TEST(DatabaseFile, StartUpWaitsForALockThatPasses)
+{
+    TempFolder folder;
+    const std::string path = folder.file(data_file_name);
+    {
+        TSQLiteDatabase db;
+        open_or_create_database(db, path);
+    }
+    TSQLiteDatabase locker;
+    locker.open_database(path);
+    locker.run_statement("BEGIN EXCLUSIVE");
+
+    TSQLiteDatabase db;
+    auto opened = std::async(std::launch::async, [&] { open_or_create_database(db, path); });
+    EXPECT_EQ(opened.wait_for(std::chrono::milliseconds(lock_wait_ms + 1000)), std::future_status::timeout)
+        << "start-up gave up as soon as a statement does";
+    locker.run_statement("ROLLBACK");
+    ASSERT_EQ(opened.wait_for(std::chrono::seconds(60)), std::future_status::ready);
+    opened.get();
+    EXPECT_TRUE(db.table_exists("zor_schedule"));
+    EXPECT_EQ(db.lock_wait(), lock_wait_ms);
 }
 
 }  // namespace
