@@ -4,6 +4,8 @@
 #include "forms/main/main_window.h"
 #include "models/main/clock.h"
 #include "models/main/platform_choice.h"
+#include "models/main/session.h"
+#include "store/data_folder.h"
 #include "widgets/chinese_locale.h"
 #include "widgets/error_box.h"
 #include "widgets/skin.h"
@@ -12,6 +14,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 int main(int argc, char* argv[])
 {
@@ -30,12 +33,16 @@ int main(int argc, char* argv[])
     // otherwise write light text on the fields the windows paint white.
     skin::use_light_palette();
 
-    // The program keeps its files beside itself, as the helper does.
-    std::string program_folder;
-    if (!run_action(nullptr, [&program_folder] { program_folder = own_program_folder(); }))
+    // The data lives where the helper looks for it too: beside the program,
+    // or in the user's data folder.
+    SessionFolders folders;
+    if (!run_action(nullptr, [&folders] {
+            folders.program_folder = own_program_folder();
+            folders.data = choose_data_folder(folders.program_folder);
+        }))
         return 1;
     SystemClock clock;
-    TFRM_Date window(program_folder, clock);
+    TFRM_Date window(std::move(folders), clock);
     if (window.second_instance())
         return 0;
     if (window.start_failed())

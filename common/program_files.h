@@ -10,6 +10,9 @@ extern const char* const helper_file_name;
 // The desktop shortcut to the calendar program: "Kelvara.desktop" (a desktop
 // entry), or "Kelvara.lnk" (a shell link) on Windows.
 extern const char* const shortcut_file_name;
+// The icon file the portable program carries beside itself for the entries
+// that name it: "kelvara.png"; empty on Windows, whose programs hold their icon.
+extern const char* const icon_file_name;
 
 // `folder` ending in the platform's separator, one appended when missing.
 // Windows takes '\\' and '/' alike and appends '\\'; Linux knows only '/'.

@@ -8,6 +8,7 @@
 const char* const program_file_name = "Kelvara";
 const char* const helper_file_name = "grv_reg";
 const char* const shortcut_file_name = "Kelvara.desktop";
+const char* const icon_file_name = "kelvara.png";
 
 std::string with_trailing_separator(std::string folder)
 {

@@ -7,6 +7,7 @@
 const char* const program_file_name = "Kelvara.exe";
 const char* const helper_file_name = "grv_reg.exe";
 const char* const shortcut_file_name = "Kelvara.lnk";
+const char* const icon_file_name = "";
 
 std::string with_trailing_separator(std::string folder)
 {

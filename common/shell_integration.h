@@ -23,11 +23,12 @@ std::string shell_folder_path(const std::string& value_name);
 // Writes the shortcut file `shortcut_file` to `target_path`, working in the
 // target's folder and described by `description`, over any file of that name.
 // False when nothing was written.
-// Windows: a shell link. Linux: an executable desktop entry with the file's
-// name (without ".desktop") as Name, the description as Comment, the target
-// quoted for Exec and its folder as Path, written by replace_file.
+// Windows: a shell link, showing the target's own icon. Linux: an executable
+// desktop entry with the file's name (without ".desktop") as Name, the
+// description as Comment, the target quoted for Exec, its folder as Path and,
+// when `icon` is not empty, `icon` as Icon, written by replace_file.
 bool create_shortcut(const std::string& target_path, const std::string& shortcut_file,
-                     const std::string& description);
+                     const std::string& description, const std::string& icon = {});
 
 // The command the start-up entry holds for `program_path`: Windows the path in
 // double quotes; Linux the path quoted as a desktop entry's Exec value.
@@ -43,7 +44,8 @@ std::string startup_command(const std::string& program_path);
 std::string read_startup_entry(const std::string& name);
 // Stores `command`; true also when there is no place for the entry (nothing
 // is then written); false when writing failed. Linux writes the whole entry
-// afresh by replace_file.
-bool write_startup_entry(const std::string& name, const std::string& command);
+// afresh by replace_file, naming `icon` when it is not empty; Windows has no
+// place for an icon.
+bool write_startup_entry(const std::string& name, const std::string& command, const std::string& icon = {});
 // Removes the entry; true when it is gone or never was there.
 bool delete_startup_entry(const std::string& name);

@@ -58,6 +58,12 @@ bool replace_entry(const std::string& path, const std::string& text, unsigned mo
     }
 }
 
+// The Icon line of an entry; none for no icon.
+std::string icon_line(const std::string& icon)
+{
+    return icon.empty() ? std::string() : "Icon=" + desktop_string_value(icon) + "\n";
+}
+
 } // namespace
 
 std::string shell_folder_path(const std::string& value_name)
@@ -77,7 +83,7 @@ std::string shell_folder_path(const std::string& value_name)
 }
 
 bool create_shortcut(const std::string& target_path, const std::string& shortcut_file,
-                     const std::string& description)
+                     const std::string& description, const std::string& icon)
 {
     const std::string folder = target_path.substr(0, target_path.rfind('/') + 1);
     std::string name = shortcut_file.substr(shortcut_file.rfind('/') + 1);
@@ -88,7 +94,8 @@ bool create_shortcut(const std::string& target_path, const std::string& shortcut
                               "Name=" + desktop_string_value(name) + "\n"
                               "Comment=" + desktop_string_value(description) + "\n"
                               "Exec=" + desktop_exec_value(target_path) + "\n"
-                              "Path=" + desktop_string_value(folder) + "\n";
+                              "Path=" + desktop_string_value(folder) + "\n"
+                              + icon_line(icon);
     // Desktops start only entries marked executable.
     return replace_entry(shortcut_file, entry, 0755);
 }
@@ -107,7 +114,7 @@ std::string read_startup_entry(const std::string& name)
     return text ? desktop_entry_value(*text, "Exec").value_or(std::string()) : std::string();
 }
 
-bool write_startup_entry(const std::string& name, const std::string& command)
+bool write_startup_entry(const std::string& name, const std::string& command, const std::string& icon)
 {
     const std::string path = autostart_file(name);
     if (path.empty())
@@ -120,7 +127,8 @@ bool write_startup_entry(const std::string& name, const std::string& command)
     const std::string entry = "[Desktop Entry]\n"
                               "Type=Application\n"
                               "Name=" + desktop_string_value(name) + "\n"
-                              "Exec=" + command + "\n";
+                              "Exec=" + command + "\n"
+                              + icon_line(icon);
     return replace_entry(path, entry, 0644);
 }
 

@@ -26,7 +26,7 @@ std::string shell_folder_path(const std::string& value_name)
 }
 
 bool create_shortcut(const std::string& target_path, const std::string& shortcut_file,
-                     const std::string& description)
+                     const std::string& description, const std::string&)
 {
     const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     bool made = false;
@@ -59,7 +59,7 @@ std::string read_startup_entry(const std::string& name)
     return read_registry_string(HKEY_LOCAL_MACHINE, run_key, name);
 }
 
-bool write_startup_entry(const std::string& name, const std::string& command)
+bool write_startup_entry(const std::string& name, const std::string& command, const std::string&)
 {
     return write_registry_string(HKEY_LOCAL_MACHINE, run_key, name, command);
 }

@@ -27,6 +27,7 @@ class TaskGridView;
 enum class OptionPage;
 struct AppState;
 struct MonthModel;
+struct SessionFolders;
 struct Settings;
 
 class TFRM_Date : public QWidget, private DayView {
@@ -36,8 +37,11 @@ public:
     static constexpr int outer_height = 560;
     static constexpr int border_px = 3;
 
-    // Runs the whole start-up. `program_folder` is where the settings file
-    // and the data file live; `clock` answers every "what day is it".
+    // Runs the whole start-up. `folders` names the program's folder and
+    // where the settings file and the data file live; `clock` answers every
+    // "what day is it".
+    TFRM_Date(SessionFolders folders, const Clock& clock, QWidget* parent = nullptr);
+    // The same with the program and its data in one folder.
     TFRM_Date(std::string program_folder, const Clock& clock, QWidget* parent = nullptr);
     ~TFRM_Date() override;
 

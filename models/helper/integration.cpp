@@ -1,6 +1,7 @@
 #include "models/helper/integration.h"
 
 #include "common/gbk.h"
+#include "common/installation.h"
 #include "common/profile_file.h"
 #include "common/program_files.h"
 #include "common/shell_integration.h"
@@ -59,7 +60,7 @@ void apply_desktop_link(const std::string& desktoplink, const std::string& progr
         return;
     const std::string shortcut = desktop_folder + shortcut_file_name;
     if (flag_on(desktoplink)) {
-        create_shortcut(program_folder + program_file_name, shortcut, "Kelvara");
+        create_shortcut(program_start_path(program_folder), shortcut, "Kelvara", program_entry_icon(program_folder));
         return;
     }
     const fs::file_status status = fs::symlink_status(path_from_utf8(shortcut), error);
@@ -73,9 +74,9 @@ void apply_autorun(const std::string& autorun, const std::string& program_folder
         delete_startup_entry(startup_entry_name);
         return;
     }
-    const std::string command = startup_command(program_folder + program_file_name);
+    const std::string command = startup_command(program_start_path(program_folder));
     if (trimmed(read_startup_entry(startup_entry_name)) != command)
-        write_startup_entry(startup_entry_name, command);
+        write_startup_entry(startup_entry_name, command, program_entry_icon(program_folder));
 }
 
 std::optional<std::string> program_folder_refusal(const std::string& program_folder)
@@ -95,11 +96,11 @@ std::optional<std::string> program_folder_refusal(const std::string& program_fol
     return std::nullopt;
 }
 
-std::optional<std::string> run_integration(const std::string& program_folder)
+std::optional<std::string> run_integration(const std::string& program_folder, const std::string& data_folder)
 {
     const std::string folder = with_trailing_separator(program_folder);
     const std::string desktop = shell_folder_path("Desktop");
-    const auto preferences = read_helper_preferences(folder + settings_file_name);
+    const auto preferences = read_helper_preferences(with_trailing_separator(data_folder) + settings_file_name);
     if (!preferences)
         return std::nullopt;
     const std::optional<std::string> refusal = program_folder_refusal(folder);
@@ -110,4 +111,9 @@ std::optional<std::string> run_integration(const std::string& program_folder)
     if (refusal && (flag_on(preferences->desktoplink) || flag_on(preferences->autorun)))
         return "no shortcut or start-up entry is made: " + *refusal;
     return std::nullopt;
+}
+
+std::optional<std::string> run_integration(const std::string& program_folder)
+{
+    return run_integration(program_folder, program_folder);
 }

@@ -10,7 +10,8 @@
 
 struct AppState {
     std::string program_folder;   // the program file's folder: with_trailing_separator
-    std::string data_file_path;   // program_folder + the data file name
+    std::string data_folder;      // the settings file's and data file's: with_trailing_separator
+    std::string data_file_path;   // data_folder + the data file name
     TSQLiteDatabase database;     // open from start-up to shutdown
     Settings settings;
 

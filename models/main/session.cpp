@@ -9,10 +9,17 @@
 
 #include <exception>
 
-AppSession::AppSession(std::string program_folder, const Clock& clock, DayView& view)
+AppSession::AppSession(SessionFolders folders, const Clock& clock, DayView& view)
     : clock_(clock), day_(state_, view), anniversary_reminder_(state_.database)
 {
-    state_.program_folder = std::move(program_folder);
+    state_.program_folder = std::move(folders.program_folder);
+    state_.data_folder = std::move(folders.data.folder);
+    data_folder_refusal_ = std::move(folders.data.refusal);
+}
+
+AppSession::AppSession(std::string program_folder, const Clock& clock, DayView& view)
+    : AppSession(SessionFolders {program_folder, {program_folder, {}}}, clock, view)
+{
 }
 
 AppSession::~AppSession() = default;
@@ -50,7 +57,8 @@ SessionStart AppSession::start(const StartSteps& steps)
             state_.database.close_database();
         } catch (const std::exception&) {
         }
-        return {SessionStart::Outcome::failed, e.what()};
+        return {SessionStart::Outcome::failed,
+                data_folder_refusal_.empty() ? std::string(e.what()) : data_folder_refusal_ + "\n" + e.what()};
     }
     phase_ = Phase::running;
     return {SessionStart::Outcome::ok, {}};
@@ -65,18 +73,19 @@ bool AppSession::apponlyonetime()
 void AppSession::initvar()
 {
     state_.program_folder = with_trailing_separator(state_.program_folder);
+    state_.data_folder = with_trailing_separator(state_.data_folder);
     state_.tasks_dirty = false;
     state_.taskhint_showing = false;
 }
 
 void AppSession::initapp_fromlocalset()
 {
-    state_.settings = read_settings(state_.program_folder + settings_file_name);
+    state_.settings = read_settings(state_.data_folder + settings_file_name);
 }
 
 void AppSession::initapp_fromfx()
 {
-    state_.data_file_path = state_.program_folder + data_file_name;
+    state_.data_file_path = state_.data_folder + data_file_name;
     open_or_create_database(state_.database, state_.data_file_path);
 }
 
@@ -104,7 +113,7 @@ void AppSession::save_local_trvi(ScreenPoint where)
     Settings s = state_.settings;
     s.pos_top = where.y;
     s.pos_left = where.x;
-    write_settings(state_.program_folder + settings_file_name, s);
+    write_settings(state_.data_folder + settings_file_name, s);
 }
 
 std::vector<std::string> AppSession::doformclose(ScreenPoint where)

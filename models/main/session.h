@@ -8,6 +8,7 @@
 #include "models/main/app_state.h"
 #include "models/main/day_model.h"
 #include "models/main/window_placement.h"
+#include "store/data_folder.h"
 
 #include <chrono>
 #include <functional>
@@ -42,10 +43,19 @@ struct StartSteps {
     std::function<void()> database_open;  // after initapp_fromfx: the anniversary check's timer
 };
 
+// Where the program runs from and where its data lives.
+struct SessionFolders {
+    std::string program_folder;  // the program's files, the helper among them
+    DataFolderChoice data;       // the settings file and the data file
+};
+
 class AppSession {
 public:
-    // `program_folder` holds the settings file and the data file; `clock`
-    // answers every "what day is it"; `view` redraws the day.
+    // `folders` names the program's folder and the data's; `clock` answers
+    // every "what day is it"; `view` redraws the day. A refusal in the data
+    // folder's choice leads the text of a start-up that fails.
+    AppSession(SessionFolders folders, const Clock& clock, DayView& view);
+    // One folder holds the program and its data.
     AppSession(std::string program_folder, const Clock& clock, DayView& view);
     ~AppSession();
     AppSession(const AppSession&) = delete;
@@ -62,7 +72,7 @@ public:
     // The steps of start-up, in their order.
     // Claims the mark; false when another copy holds it or the mark failed.
     bool apponlyonetime();
-    // The program folder ends in a separator; both flags cleared.
+    // The program and data folders end in a separator; both flags cleared.
     void initvar();
     // The settings: the defaults overlaid with the settings file, when it exists.
     void initapp_fromlocalset();
@@ -106,5 +116,6 @@ private:
     AnniversaryReminder anniversary_reminder_;
     std::chrono::year_month_day start_date_ {};
     Phase phase_ = Phase::created;
+    std::string data_folder_refusal_;
     bool shutdown_failed_ = false;
 };

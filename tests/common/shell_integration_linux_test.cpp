@@ -192,13 +192,14 @@ TEST_F(ShellIntegrationTest, ShortcutIsAnExecutableDesktopEntry)
     const std::string shortcut = desktop + "/Kelvara.desktop";
     write_bytes(shortcut, "old");
 
-    ASSERT_TRUE(create_shortcut("/opt/a\\b 100%/Kelvara", shortcut, "Kelvara"));
+    ASSERT_TRUE(create_shortcut("/opt/a\\b 100%/Kelvara", shortcut, "Kelvara", "/opt/a\\b 100%/kelvara.png"));
     EXPECT_EQ(file_bytes(shortcut), "[Desktop Entry]\n"
                                     "Type=Application\n"
                                     "Name=Kelvara\n"
                                     "Comment=Kelvara\n"
                                     "Exec=\"/opt/a\\\\\\\\b 100%%/Kelvara\"\n"
-                                    "Path=/opt/a\\\\b 100%/\n");
+                                    "Path=/opt/a\\\\b 100%/\n"
+                                    "Icon=/opt/a\\\\b 100%/kelvara.png\n");
     struct stat info {};
     ASSERT_EQ(stat(shortcut.c_str(), &info), 0);
     EXPECT_TRUE(info.st_mode & S_IXUSR);

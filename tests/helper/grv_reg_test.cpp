@@ -5,6 +5,7 @@
 #include "models/helper/integration.h"
 
 #include "tests/common/fifo.h"
+#include "tests/support/scoped_env.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -106,7 +107,8 @@ TEST_F(GrvRegTest, BothWantedCreatesShortcutAndStartupEntry)
     ASSERT_EQ(run_helper({"ignored", "arguments"}), 0);
     const std::string quoted = "\"" + program_folder + "/Kelvara\"";
     EXPECT_EQ(file_bytes(shortcut()), "[Desktop Entry]\nType=Application\nName=Kelvara\nComment=Kelvara\n"
-                                      "Exec=" + quoted + "\nPath=" + program_folder + "/\n");
+                                      "Exec=" + quoted + "\nPath=" + program_folder + "/\n"
+                                      "Icon=" + program_folder + "/kelvara.png\n");
     EXPECT_EQ(exec_of(autostart()), quoted);
     struct stat info {};
     ASSERT_EQ(stat(shortcut().c_str(), &info), 0);
@@ -321,6 +323,24 @@ TEST(ApplyDesktopLink, UnusableDesktopFolderChangesNothing)
         }
     }
     fs::current_path(before);
+}
+
+// With the data in the user's folder, the settings there count, and the
+// entries still start the program in its own folder.
+TEST_F(GrvRegTest, SettingsComeFromTheDataFolder)
+{
+    const std::string data_folder = root.file("data");
+    fs::create_directories(data_folder);
+    write_bytes(data_folder + "/vkoset.trvi", "[option]\r\ndesktoplink=1\r\nautorun=1\r\n");
+    write_settings("desktoplink=0\r\nautorun=0\r\n");
+    ScopedEnv home_set("HOME", home.c_str());
+    ScopedEnv config_set("XDG_CONFIG_HOME", config.c_str());
+
+    EXPECT_EQ(run_integration(program_folder, data_folder), std::nullopt);
+    const std::string quoted = "\"" + program_folder + "/Kelvara\"";
+    EXPECT_EQ(exec_of(shortcut()), quoted);
+    EXPECT_EQ(exec_of(autostart()), quoted);
+    EXPECT_NE(file_bytes(autostart()).find("\nIcon=" + program_folder + "/kelvara.png\n"), std::string::npos);
 }
 
 TEST(HelperPreferences, DefaultsAndMissingFile)

@@ -312,3 +312,39 @@ TEST_F(SessionWithManagerTest, ASessionEndStoresTheOpenNoteManagersChangedNote)
 }
 
 } // namespace
+
+namespace {
+
+// Data kept apart from the program: the settings and the data file go to the
+// data folder and nothing beside the program; a start-up that still fails
+// leads its text with why no folder could be used.
+TEST(SessionFolders, DataLivesInTheDataFolderAlone)
+{
+    TempFolder runtime;
+    ScopedEnv runtime_dir {"XDG_RUNTIME_DIR", runtime.path().string().c_str()};
+    TempFolder program;
+    TempFolder data;
+    FixedClock clock {2024y / March / 15d};
+    RecordingView view;
+    {
+        AppSession session {SessionFolders {program.path().string(), {data.path().string(), {}}}, clock, view};
+        const SessionStart started = session.start();
+        ASSERT_EQ(started.outcome, SessionStart::Outcome::ok) << started.error;
+        EXPECT_EQ(session.state().program_folder, program.path().string() + "/");
+        EXPECT_EQ(session.state().data_file_path, data.file(data_file_name));
+        EXPECT_TRUE(session.doformclose({1, 2}).empty());
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(program.path()));
+    EXPECT_EQ(read_settings(data.file(settings_file_name)).pos_left, 1);
+
+    // A data folder that cannot take the data file.
+    const std::string missing = data.file("missing");
+    AppSession refused {SessionFolders {program.path().string(), {missing, "用户数据文件夹无法存放数据。"}}, clock, view};
+    const SessionStart started = refused.start();
+    ASSERT_EQ(started.outcome, SessionStart::Outcome::failed);
+    EXPECT_THAT(started.error, testing::StartsWith("用户数据文件夹无法存放数据。\n"));
+    EXPECT_THAT(started.error, HasSubstr(missing));
+    EXPECT_TRUE(std::filesystem::is_empty(program.path()));
+}
+
+} // namespace
