@@ -8,6 +8,7 @@
 #include "store/data_folder.h"
 #include "widgets/chinese_locale.h"
 #include "widgets/error_box.h"
+#include "widgets/program_icon.h"
 #include "widgets/skin.h"
 
 #include <QApplication>
@@ -32,6 +33,7 @@ int main(int argc, char* argv[])
     // The program's colours, not the desktop theme's: a dark theme would
     // otherwise write light text on the fields the windows paint white.
     skin::use_light_palette();
+    use_program_icon(app);
 
     // The data lives where the helper looks for it too: beside the program,
     // or in the user's data folder.

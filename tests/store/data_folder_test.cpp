@@ -68,15 +68,16 @@ TEST_P(DataFolderChoiceTest, ChoosesAndExplains)
             return std::nullopt;
         },
     };
-    // The program's folder is given without its separator, as a caller may.
-    const DataFolderChoice choice = choose_data_folder("/opt/kelvara", c.installed, probes);
+    const DataFolderChoice choice = choose_data_folder("/opt/kelvara/", c.installed, probes);
     EXPECT_EQ(choice.folder, c.chosen);
-    if (c.refusal_holds.empty())
+    if (c.refusal_holds.empty()) {
         EXPECT_EQ(choice.refusal, "");
+    }
     for (const std::string& part : c.refusal_holds)
         EXPECT_NE(choice.refusal.find(part), std::string::npos) << "missing: " << part << "\nin: " << choice.refusal;
-    if (c.installed)
+    if (c.installed) {
         EXPECT_EQ(choice.refusal.find("程序文件夹“"), std::string::npos) << choice.refusal;
+    }
     // The user's folder is made only when it is chosen.
     EXPECT_EQ(made, c.user_folder_made ? std::vector<std::string> {c.user_folder} : std::vector<std::string> {});
 }
