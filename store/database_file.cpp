@@ -131,7 +131,8 @@ void create_database_file(const std::string& path, const MoveIntoPlace& move)
         TSQLiteDatabase creating;
         // SQLite refuses a link anywhere in the name it opens: the folder is
         // named the way the system resolves it, the file is the one just made.
-        const fs::path folder = fs::canonical(temporary_file.parent_path(), error);
+        const fs::path folder =
+            fs::canonical(temporary_file.has_parent_path() ? temporary_file.parent_path() : fs::path("."), error);
         if (error)
             throw file_system_failure(path, error);
         const std::u8string resolved = (folder / temporary_file.filename()).u8string();
@@ -190,12 +191,13 @@ ESQLiteException dangling_link(const std::string& path, const fs::path& target)
 // log and its shared memory.
 constexpr const char* companion_suffixes[] = {"-journal", "-wal", "-shm"};
 
-// Refuses anything but a regular file (or nothing) at a companion's name: SQLite
-// would read a FIFO there for good, write through a link, or fail on a folder.
-void refuse_odd_companions(const std::string& path)
+// Refuses anything but a regular file (or nothing) at a companion's name
+// beside `base`, the data file `path` as SQLite names it: SQLite would read a
+// FIFO there for good, write through a link, or fail on a folder.
+void refuse_odd_companions(const std::string& path, const std::string& base)
 {
     for (const char* suffix : companion_suffixes) {
-        const std::string companion = path + suffix;
+        const std::string companion = base + suffix;
         std::error_code error;
         const fs::file_status status = fs::symlink_status(path_from_utf8(companion), error);
         if (status.type() == fs::file_type::not_found || fs::is_regular_file(status))
@@ -216,7 +218,7 @@ void open_data_file(TSQLiteDatabase& db, const std::string& path, const MoveInto
     const fs::file_status own = fs::symlink_status(file, error);
     if (error && own.type() != fs::file_type::not_found)
         throw file_system_failure(path, error);
-    refuse_odd_companions(path);
+    refuse_odd_companions(path, path);
     if (own.type() == fs::file_type::not_found) {
         create_database_file(path, move);
     } else {
@@ -231,6 +233,13 @@ void open_data_file(TSQLiteDatabase& db, const std::string& path, const MoveInto
             throw start_failure(path, SQLITE_CANTOPEN, "not a regular file");
         if (!may_be_sqlite(file))
             throw not_our_file(path);
+        // SQLite keeps the companions of a linked data file beside its target.
+        if (fs::is_symlink(own)) {
+            const std::u8string target = fs::canonical(file, error).u8string();
+            if (error)
+                throw file_system_failure(path, error);
+            refuse_odd_companions(path, std::string(target.begin(), target.end()));
+        }
     }
 
     // Reading the schema writes nothing; a file without our tables is

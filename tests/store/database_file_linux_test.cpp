@@ -118,18 +118,28 @@ TEST(DatabaseFile, OddFilesBesideTheDataFileAreRefused)
         {"link to a file", [](const std::string& at) { fs::create_symlink(fs::path(at).parent_path() / "victim", at); }},
         {"dangling link", [](const std::string& at) { fs::create_symlink("/nowhere/at/all", at); }},
     };
+    enum class DataFile { none, present, linked };
     for (const char* suffix : {"-journal", "-wal", "-shm"}) {
         for (const Odd& odd : odds) {
-            for (const bool existing : {false, true}) {
-                SCOPED_TRACE(std::string(suffix) + ", " + odd.name + (existing ? ", data file present" : ", no data file"));
+            for (const DataFile data : {DataFile::none, DataFile::present, DataFile::linked}) {
+                const bool existing = data != DataFile::none;
+                SCOPED_TRACE(std::string(suffix) + ", " + odd.name +
+                             (data == DataFile::none      ? ", no data file"
+                              : data == DataFile::present ? ", data file present"
+                                                          : ", data file a link, odd file beside its target"));
                 TempFolder folder;
                 const std::string path = folder.file(data_file_name);
+                std::string target = path;  // where SQLite looks for the companions
+                if (data == DataFile::linked) {
+                    target = fs::canonical(folder.path()).string() + "/real.db";
+                    fs::create_symlink(target, path);
+                }
                 if (existing) {
                     TSQLiteDatabase db;
-                    open_or_create_database(db, path);
+                    open_or_create_database(db, target);
                 }
                 write_bytes(folder.file("victim"), "victim");
-                const std::string odd_path = path + suffix;
+                const std::string odd_path = target + suffix;
                 odd.make(odd_path);
                 const std::size_t entries = entry_count(folder);
                 const std::string before = existing ? file_bytes(path) : "";
@@ -145,6 +155,7 @@ TEST(DatabaseFile, OddFilesBesideTheDataFileAreRefused)
                 EXPECT_EQ(fs::exists(path), existing);
                 if (existing)
                     EXPECT_EQ(file_bytes(path), before);
+                EXPECT_EQ(fs::is_symlink(path), data == DataFile::linked);
                 EXPECT_EQ(file_bytes(folder.file("victim")), "victim");
             }
         }
