@@ -1,32 +1,46 @@
 // Opening the two managers offscreen on the sample data files of every size
 // (sample_database.h): the query of the days, the tree, the window and its
 // first paint, then closing it as the program does, with the memory the
-// process keeps afterwards. Beside each, the yardstick: the bare query of the
+// process keeps afterwards; both for the first opening in a process (each in a
+// process of its own, a copy of this program started for it) and for the
+// openings after it. Beside each, the yardstick: the bare query of the
 // distinct days and the read of each, the least any opening can cost; and the
 // tree built from the manager's own query without a window.
 
 #include "bench/offscreen_application.h"
 #include "bench/sample_database.h"
 #include "common/release_free_memory.h"
+#include "forms/main/main_window.h"
 #include "forms/notes/note_manager.h"
 #include "forms/tasks/task_manager.h"
 #include "models/main/day_model.h"
 #include "store/day_tree.h"
 #include "store/sqlite_database.h"
 #include "store/statements.h"
+#include "tests/support/fixed_clock.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeView>
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+
+using namespace std::chrono;
 
 namespace {
 
@@ -44,7 +58,7 @@ struct OpenSample {
     NoDayView view;
     DayModel day {state, view};
 
-    explicit OpenSample(int task_count) { state.database.open_database(sample_database(task_count).path()); }
+    explicit OpenSample(const std::string& path) { state.database.open_database(path); }
     ~OpenSample() { state.database.close_database(); }
 };
 
@@ -55,14 +69,19 @@ OpenSample& sample(const benchmark::State& state)
     static std::map<int, std::unique_ptr<OpenSample>> open;
     std::unique_ptr<OpenSample>& sample = open[int(state.range(0))];
     if (!sample)
-        sample = std::make_unique<OpenSample>(int(state.range(0)));
+        sample = std::make_unique<OpenSample>(sample_database(int(state.range(0))).path());
     return *sample;
 }
 
 // The years the tree of a sample lists: every year of 1901-2050, none when empty.
+int sample_years(int task_count)
+{
+    return task_count == 0 ? 0 : 150;
+}
+
 int sample_years(const benchmark::State& state)
 {
-    return state.range(0) == 0 ? 0 : 150;
+    return sample_years(int(state.range(0)));
 }
 
 // The process's resident memory now, in bytes (not its peak, which
@@ -106,10 +125,40 @@ void read_tree(benchmark::State& state, const char* query)
 
 using ShowManager = void (*)(AppState&, DayModel&, QWidget*);
 
-// Opens the manager through `show`, the function behind the main window's
-// "管理", which builds it and runs it modally; timed until its first paint.
-// It is then closed as the user closes it, and `show` destroys it and gives
-// the memory back as it does in the program.
+// Opens a manager through `opener`, which builds it and runs it modally: the
+// function behind the main window's "管理", or a click of that button. Once it
+// is open and modal it is painted, `painted` is called, its tree is checked to
+// list `years` years and it is closed as the user closes it; the function
+// behind "管理" then destroys it and gives the memory back as in the program,
+// and any deferred deletions run. Any other modal window (an error box) is
+// closed, so that the opening always ends. Empty on success, else what went
+// wrong.
+template <typename Window>
+std::string open_and_close(const std::function<void()>& opener, int years, const std::function<void()>& painted)
+{
+    bool opened = false;
+    bool listed = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* window = qobject_cast<Window*>(modal)) {
+            opened = true;
+            window->repaint();
+            painted();
+            auto* tree = window->template findChild<QTreeView*>("RzTreeView1");
+            listed = tree && tree->model()->rowCount() == years;
+            window->close();
+        } else if (modal) {
+            modal->close();
+        }
+    });
+    opener();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (!opened)
+        return "the manager did not open modally";
+    return listed ? "" : "the tree does not list the sample's years";
+}
+
+// Later openings: timed until the first paint, each after an untimed one.
 //
 // rss_kept_MiB: the resident memory after the manager has closed (and any
 // deferred deletions have run) minus that just before it opened, averaged
@@ -119,47 +168,24 @@ using ShowManager = void (*)(AppState&, DayModel&, QWidget*);
 // reuse them and show no growth, however much it kept. The first opening in
 // the process also fills Qt's lasting caches (fonts, glyphs, styles); the
 // untimed opening before the loop takes that, so that the figure is what
-// every opening leaves, whichever rows run and in which order.
+// every later opening leaves, whichever rows run and in which order. The first
+// opening itself is BM_first_open_*.
 template <typename Window>
 void open_manager(benchmark::State& state, ShowManager show)
 {
     OpenSample& open = sample(state);
     const int years = sample_years(state);
-
-    // Once the manager is open and modal: paints it, checks its tree and
-    // closes it. Any other modal window (an error box) is closed, so that the
-    // opening always ends.
     bool timed = false;
-    auto paint_and_close = [&](Window& window) {
-        window.repaint();
+    const auto painted = [&] {
         if (timed)
             state.PauseTiming();
-        auto* tree = window.template findChild<QTreeView*>("RzTreeView1");
-        const bool listed = tree && tree->model()->rowCount() == years;
-        window.close();
-        if (!listed)
-            state.SkipWithError("the tree does not list the sample's years");
-    };
-    auto open_once = [&] {
-        bool opened = false;
-        QTimer::singleShot(0, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (auto* window = qobject_cast<Window*>(modal)) {
-                opened = true;
-                paint_and_close(*window);
-            } else if (modal) {
-                modal->close();
-            }
-        });
-        show(open.state, open.day, nullptr);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (!opened)
-            state.SkipWithError("the manager did not open modally");
-        return opened;
     };
 
-    if (!open_once())
+    const auto opener = [&] { show(open.state, open.day, nullptr); };
+    if (const std::string error = open_and_close<Window>(opener, years, painted); !error.empty()) {
+        state.SkipWithError(error.c_str());
         return;
+    }
     timed = true;
     double kept = 0;
     for (auto _ : state) {
@@ -167,10 +193,100 @@ void open_manager(benchmark::State& state, ShowManager show)
         release_free_memory();
         const double before = resident_bytes();
         state.ResumeTiming();
-        if (!open_once() || state.error_occurred())
+        if (const std::string error = open_and_close<Window>(opener, years, painted); !error.empty()) {
+            state.SkipWithError(error.c_str());
             break;
+        }
         kept += resident_bytes() - before;
         state.ResumeTiming();
+    }
+    state.counters["rss_kept_MiB"] = benchmark::Counter(kept / (1024.0 * 1024.0), benchmark::Counter::kAvgIterations);
+}
+
+// The option that makes this program a first opening: --first-opening=<kind>
+// ("task" or "note"), followed by the program folder and the number of years
+// the tree lists.
+constexpr const char* first_opening_option = "--first-opening=";
+
+// In a process of its own, the first opening of a manager there, as in the
+// program: the main window started on the folder's data file (on a fixed day)
+// and painted on the tab that holds the manager's "管理" (`tab`, which the
+// user shows first), then that button clicked. Prints the milliseconds to the
+// manager's first paint and the bytes of resident memory the process keeps
+// once the manager has closed and the main window has refilled its month and
+// day; the exit status is 1 with the reason on stderr when it failed.
+template <typename Window>
+int first_opening(const std::string& folder, int years, int tab, const char* button_name)
+{
+    const FixedClock clock(2024y / March / 15d);
+    TFRM_Date main_window(folder, clock);
+    auto* tabs = main_window.findChild<QTabWidget*>("page_control");
+    if (main_window.second_instance() || main_window.start_failed() || !tabs) {
+        std::fprintf(stderr, "manager_bench: the main window did not start\n");
+        return 1;
+    }
+    main_window.show();
+    QCoreApplication::processEvents();
+    tabs->setCurrentIndex(tab);
+    main_window.repaint();
+    auto* button = main_window.findChild<QPushButton*>(button_name);
+    if (!button) {
+        std::fprintf(stderr, "manager_bench: no %s in the main window\n", button_name);
+        return 1;
+    }
+
+    release_free_memory();
+    const double before = resident_bytes();
+    const auto start = std::chrono::steady_clock::now();
+    double ms = 0;
+    const std::string error = open_and_close<Window>(
+        [button] { button->click(); }, years,
+        [&] { ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(); });
+    if (!error.empty()) {
+        std::fprintf(stderr, "manager_bench: %s\n", error.c_str());
+        return 1;
+    }
+    std::printf("%.6f %.0f\n", ms, resident_bytes() - before);
+    return 0;
+}
+
+// A copy of the sample data file in a folder of its own, so that the main
+// window the first openings start changes nothing the other benchmarks read;
+// made once per size, removed at exit.
+std::string first_opening_folder(int task_count)
+{
+    static std::map<int, std::unique_ptr<QTemporaryDir>> folders;
+    std::unique_ptr<QTemporaryDir>& folder = folders[task_count];
+    if (!folder) {
+        folder = std::make_unique<QTemporaryDir>();
+        const std::filesystem::path data = sample_database(task_count).path();
+        std::filesystem::copy_file(data, std::filesystem::path(folder->path().toStdString()) / data.filename());
+    }
+    return folder->path().toStdString();
+}
+
+// The first opening: each iteration starts this program afresh for one
+// opening (first_opening) and takes its time and memory. Only the opening is
+// timed, not the process's start or the main window's.
+//
+// rss_kept_MiB: as for the later openings, and likewise averaged.
+void first_open_manager(benchmark::State& state, const char* kind)
+{
+    const std::string command = "'/proc/" + std::to_string(getpid()) + "/exe' " + first_opening_option + kind + " '" +
+                                first_opening_folder(int(state.range(0))) + "' " + std::to_string(sample_years(state));
+    double kept = 0;
+    for (auto _ : state) {
+        std::FILE* child = popen(command.c_str(), "r");
+        double ms = 0;
+        double bytes = 0;
+        const bool read = child && std::fscanf(child, "%lf %lf", &ms, &bytes) == 2;
+        const int status = child ? pclose(child) : -1;
+        if (!read || status != 0) {
+            state.SkipWithError("the first opening failed");
+            break;
+        }
+        state.SetIterationTime(ms / 1000.0);
+        kept += bytes;
     }
     state.counters["rss_kept_MiB"] = benchmark::Counter(kept / (1024.0 * 1024.0), benchmark::Counter::kAvgIterations);
 }
@@ -193,6 +309,14 @@ void BM_open_task_manager(benchmark::State& state)
 }
 BENCHMARK(BM_open_task_manager)->Apply(each_sample_size)->Unit(benchmark::kMillisecond);
 
+void BM_first_open_task_manager(benchmark::State& state)
+{
+    first_open_manager(state, "task");
+}
+// Each iteration a process: a few, not as many as the timing would ask for.
+BENCHMARK(BM_first_open_task_manager)->Apply(each_sample_size)->UseManualTime()->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+
 void BM_note_days_distinct(benchmark::State& state)
 {
     read_distinct_days(state, "SELECT DISTINCT sDate FROM zor_note");
@@ -211,9 +335,26 @@ void BM_open_note_manager(benchmark::State& state)
 }
 BENCHMARK(BM_open_note_manager)->Apply(each_sample_size)->Unit(benchmark::kMillisecond);
 
+void BM_first_open_note_manager(benchmark::State& state)
+{
+    first_open_manager(state, "note");
+}
+BENCHMARK(BM_first_open_note_manager)->Apply(each_sample_size)->UseManualTime()->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 4 && std::strncmp(argv[1], first_opening_option, std::strlen(first_opening_option)) == 0) {
+        const std::string kind = argv[1] + std::strlen(first_opening_option);
+        const std::string folder = argv[2];
+        const int years = std::atoi(argv[3]);
+        int qt_argc = 1;
+        return run_offscreen(qt_argc, argv, [&] {
+            return kind == "task" ? first_opening<Tfrm_schedule_manage>(folder, years, 0, "Button8")
+                                  : first_opening<Tfrm_note_manage>(folder, years, 1, "Button9");
+        });
+    }
     return run_offscreen_benchmarks(argc, argv);
 }

@@ -26,14 +26,21 @@ void use_offscreen_platform()
 
 }  // namespace
 
+int run_offscreen(int& argc, char** argv, const std::function<int()>& body)
+{
+    use_offscreen_platform();
+    QApplication app(argc, argv);
+    return body();
+}
+
 int run_offscreen_benchmarks(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    use_offscreen_platform();
-    QApplication app(argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return run_offscreen(argc, argv, [&] {
+        if (benchmark::ReportUnrecognizedArguments(argc, argv))
+            return 1;
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        return 0;
+    });
 }
