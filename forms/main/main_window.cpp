@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QResizeEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -294,6 +295,16 @@ void TFRM_Date::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.fillRect(rect(), skin::border);
     p.fillRect(QRect(border_px, CaptionBar::height_px, client_width, client_height), Qt::white);
+}
+
+void TFRM_Date::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // The fixed size is only a hint: without a window manager another
+    // program can resize the window all the same. The size is set back once
+    // the window system's change has been taken in.
+    if (event->size() != QSize(outer_width, outer_height))
+        QTimer::singleShot(0, this, [this] { resize(outer_width, outer_height); });
 }
 
 // FormClose: the shutdown step with a user watching, its failures in boxes.

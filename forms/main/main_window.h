@@ -90,6 +90,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // FormResize: a size given from outside is set back to 328 x 560.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // Start-up: the session's steps, and what the window shows and arms for them.

@@ -4,7 +4,8 @@
 # caption against the top edge, the window slides out when the pointer leaves
 # it until 4 pixels are left on screen, and back in when the pointer comes onto
 # them; then the same at the right edge. Docked at the top again, it stays
-# while its menu and the box chosen from it are open.
+# while its menu and the box chosen from it are open. Resized from outside,
+# the window takes its size back.
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$@"
 if [ "${2:-}" = openbox ]; then start_openbox; fi
@@ -24,6 +25,9 @@ drag() {
 }
 
 wait_corner 0 0
+# Without a window manager nothing holds the window to its fixed size.
+xdotool windowsize "$win" 500 300
+wait_window_size "$win" 328x560
 # The caption, grabbed 100 pixels right of the corner, pulled past the top.
 drag 100 10 600 3
 wait_corner 500 0
