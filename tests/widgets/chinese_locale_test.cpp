@@ -1,6 +1,8 @@
 #include "widgets/chinese_locale.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -25,13 +27,15 @@ bool translated(QString text)
 } // namespace
 
 // Qt's own texts are Chinese whatever the system's language (the tests run
-// under whatever locale the machine has).
+// under whatever locale the machine has) and whether or not the system has
+// Qt's translations: this test's Qt is told they lie in an empty folder.
 class ChineseLocaleTest : public QObject {
     Q_OBJECT
 
 private slots:
     void initTestCase()
     {
+        QVERIFY(!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_zh_CN.qm"));
         QVERIFY(use_chinese_locale(*QCoreApplication::instance()));
         QCOMPARE(QLocale().language(), QLocale::Chinese);
         QCOMPARE(QLocale().territory(), QLocale::China);
