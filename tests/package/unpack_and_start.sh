@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The downloads as a user gets them: each unpacked into a new folder and its
 # program started from there (the Windows one under Wine), until its main
-# window shows; the data file appears beside the program.
+# window shows; the data file appears beside the program. The Windows program
+# carries Qt's Chinese texts: a second start's refusal box has "确定".
 # Arguments: the Linux .tar.gz, the Windows .zip, a prepared Wine prefix
-# (scripts/test-windows makes one).
+# (scripts/test-windows makes one), the clipboard reader of the Windows tests.
 source "$(dirname "$0")/../windows/app/wine_lib.sh"
-linux_download=$1 windows_download=$2 template=$3
+linux_download=$1 windows_download=$2 template=$3 clipboard_reader=$4
 unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
 tar -xzf "$linux_download" -C "$unpacked"
@@ -25,7 +26,12 @@ start_app
 pid=$LAST_PID
 wait_main_window_of "$pid"
 [ -f "$APPDIR/vkomtpn.db" ] || fail "Kelvara.exe made no data file"
-quit_from_menu "$pid" "$WIN"
+main=$WIN
+start_app
+second=$LAST_PID
+expect_chinese_ok_button "$second" "$clipboard_reader"
+answer_boxes_until_exit "$second"
+quit_from_menu "$pid" "$main"
 
 # The Linux program where it was unpacked, on the same display.
 APPDIR=$(dirname "$linux_program")

@@ -76,6 +76,18 @@ sql_between_actions() {
 # foreground, its output on stdout.
 wine_run() { "$WINE" "$@" 2>/dev/null; }
 
+# Process $1 shows a message box as its only window: the box is copied with
+# Ctrl+C, as Qt's boxes allow, and the copy, read from the prefix's clipboard
+# by $2 (tests/windows/clipboard_text.cpp), must name the button "确定": Qt's
+# own texts are Chinese in the Windows program. The box stays open.
+expect_chinese_ok_button() {
+    local pid=$1 reader=$2 copied
+    wait_window_of "$pid"
+    click_in "$WIN" 10 10
+    wait_until 20 eval 'xdotool key ctrl+c; copied=$(wine_run "$reader"); [[ "$copied" == *确定* ]]' \
+        || fail "the box's button is not \"确定\": the box copies as \"$(wine_run "$reader")\""
+}
+
 # With no window manager, Wine draws a dialog's frame and caption itself,
 # inside the dialog's X window: clicks at ($4, $5) of the client area of
 # window $1 are shifted by the frame's width and the caption's height, which
