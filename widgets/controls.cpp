@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace {
 
 bool shown_owner(const QWidget& window)
@@ -50,15 +52,36 @@ QRect frame_on_screen(const QWidget& window)
     return QRect(window.mapToGlobal(QPoint(0, 0)), window.size()).marginsAdded(frame_of(window));
 }
 
+// The part of the screen around the middle of `area` that windows may take:
+// its available geometry, without the panels or the task bar.
+QRect available_around(const QRect& area)
+{
+    const QScreen* screen = QGuiApplication::screenAt(area.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : area;
+}
+
+// `place` moved just far enough to lie inside `bounds`; one larger than
+// `bounds` keeps its top-left corner inside them.
+QRect kept_inside(QRect place, const QRect& bounds)
+{
+    place.moveLeft(std::max(bounds.left(), std::min(place.left(), bounds.right() + 1 - place.width())));
+    place.moveTop(std::max(bounds.top(), std::min(place.top(), bounds.bottom() + 1 - place.height())));
+    return place;
+}
+
 // Places the top-level `window`, framed by `frame`, with the middle of its
-// frame at the middle of `area`. The window itself is placed inside the
-// frame: what Qt keeps of a frame for a widget that moves its frame may be
-// out of date once a window manager has framed it.
+// frame at the middle of `area`, then moved as far as needed for the whole
+// frame to lie in the available part of the screen (a box centred on a window
+// at a screen edge would hang over it). The window itself is placed inside
+// the frame: what Qt keeps of a frame for a widget that moves its frame may
+// be out of date once a window manager has framed it.
 void centre_frame(QWidget& window, const QRect& area, QMargins frame)
 {
     QRect place(QPoint(0, 0), window.size().grownBy(frame));
     place.moveCenter(area.center());
-    window.setGeometry(place.marginsRemoved(frame));
+    window.setGeometry(kept_inside(place, available_around(area)).marginsRemoved(frame));
 }
 
 // Centres `window` in `area` again once a window manager has framed it: the
@@ -157,13 +180,16 @@ protected:
 // Qt places a message box before the box has taken its size, and over its
 // owner even while the owner is hidden (the second copy's main window never
 // shows). This one is placed once its size is known: over a shown owner,
-// otherwise in the middle of the screen.
+// otherwise in the middle of the screen. It stays on top like the program's
+// other windows: a window manager keeps an ordinary box beneath the main
+// window, which is always on top, and beneath the running copy's.
 class PlacedMessageBox : public QMessageBox {
 public:
     PlacedMessageBox(Icon icon, const QString& caption, const QString& text, StandardButtons buttons,
                      QWidget* parent)
         : QMessageBox(icon, caption, text, buttons, parent,
-                      Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | close_box_only)
+                      Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint
+                          | close_box_only)
     {
         new NoMinimising(*this);
     }
@@ -256,7 +282,7 @@ void centre_on_screen(QWidget& window)
     QScreen* screen = shown_owner(window) ? window.parentWidget()->screen()
                                           : QGuiApplication::primaryScreen();
     if (screen)
-        centre_in(window, screen->geometry());
+        centre_in(window, screen->availableGeometry());
 }
 
 void make_tool_dialog(QDialog& dialog, int width, int height)

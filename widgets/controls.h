@@ -33,7 +33,8 @@ QLabel* make_label(QWidget* parent, const char* name, const QString& text, QRect
 QButtonGroup* make_choices(QGroupBox& box, const QStringList& items, int columns);
 
 // A modal message box with an OK button, centred over `parent` while that is
-// shown, otherwise in the middle of the primary screen; framed like a tool
+// shown, otherwise in the middle of the primary screen, and wholly inside the
+// screen's available area; on top of other windows and framed like a tool
 // window of make_tool_dialog. An empty `caption` shows as a blank title bar.
 void show_message(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
                   const QString& text);
@@ -47,9 +48,10 @@ std::unique_ptr<QMessageBox> make_message_box(QWidget* parent, QMessageBox::Icon
 // the information icon and the sentence `text`.
 void show_refusal(QWidget* parent, const QString& text);
 
-// Moves the top-level `window` to the middle of the screen its owner is shown
-// on, or of the primary screen when it has no owner on show: the middle of
-// its frame, title bar included, once a window manager has framed it.
+// Moves the top-level `window` to the middle of the available area (without
+// panels or the task bar) of the screen its owner is shown on, or of the
+// primary screen when it has no owner on show: the middle of its frame,
+// title bar included, once a window manager has framed it.
 void centre_on_screen(QWidget& window);
 
 // An always-on-top tool window in "微软雅黑" 9 points with a fixed client area

@@ -288,6 +288,8 @@ lock_data_file() {
     LOCKER_SHELL=$LOCKER_PID
     LOCK_INPUT=${LOCKER[1]}
     E2E_PIDS="${E2E_PIDS:-} $LOCKER_SHELL"
+    # The lock waits for a read of the program's that may be under way.
+    echo ".timeout 10000" >&"$LOCK_INPUT"
     echo "BEGIN EXCLUSIVE;" >&"$LOCK_INPUT"
     wait_until 10 eval '! data_file_readable' || fail "the data file could not be locked"
 }
@@ -438,6 +440,49 @@ wait_frame_centred() {
     local win=$1 area=${2:-0 0 1280 800}
     wait_until 20 frame_centred_in "$win" "$area" \
         || fail "window $win has its frame at $(frame_geometry "$win"), not centred in $area"
+}
+
+# The work area "LEFT TOP WIDTH HEIGHT": the screen without its panels, as a
+# window manager reports it (_NET_WORKAREA); the whole screen without one.
+work_area() {
+    local area
+    area=$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.* = //p' | cut -d, -f1-4 | tr -d ',')
+    echo "${area:-0 0 1280 800}"
+}
+
+# True when the frame of window $1 lies wholly inside the work area.
+frame_inside_work_area() {
+    local left top width height al at aw ah
+    read -r left top width height < <(frame_geometry "$1") || return 1
+    read -r al at aw ah < <(work_area)
+    [ "$left" -ge "$al" ] && [ "$top" -ge "$at" ] \
+        && [ $((left + width)) -le $((al + aw)) ] && [ $((top + height)) -le $((at + ah)) ]
+}
+
+# True when window $1 is stacked above window $2: in the window manager's
+# stacking list (_NET_CLIENT_LIST_STACKING, bottom first), or without one in
+# the X server's order of the screen's windows.
+stacked_above() {
+    local upper lower order
+    upper=$(printf '0x%x' "$1") lower=$(printf '0x%x' "$2")
+    order=$(xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null | sed -n 's/.*# //p' | tr -d ',')
+    # xwininfo lists the top first.
+    [ -n "$order" ] || order=$(xwininfo -root -children 2>/dev/null | grep -o '^ *0x[0-9a-f]*' | tac | tr '\n' ' ')
+    local at_upper=-1 at_lower=-1 i=0 id
+    for id in $order; do
+        [ "$((id))" = "$((upper))" ] && at_upper=$i
+        [ "$((id))" = "$((lower))" ] && at_lower=$i
+        i=$((i + 1))
+    done
+    [ "$at_upper" -gt "$at_lower" ] && [ "$at_lower" -ge 0 ]
+}
+
+# Waits (at most 20 s) until box $1 is placed as every window of the program:
+# on top of window $2 (the main window) and wholly inside the work area.
+wait_box_placed() {
+    local box=$1 over=$2
+    wait_until 20 eval 'frame_inside_work_area "$box" && stacked_above "$box" "$over"' \
+        || fail "box $box at $(frame_geometry "$box") in the work area $(work_area), stacked above $over: $(stacked_above "$box" "$over" && echo yes || echo no)"
 }
 
 # The title of window $1 as the window manager reads it: _NET_WM_NAME, or

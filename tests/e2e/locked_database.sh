@@ -2,9 +2,13 @@
 # A day whose tasks cannot be read while another process locks the data file
 # shows an empty list, not the day before's tasks, and is never written over:
 # after the lock is gone, a change and leaving the day ("转到今天") store
-# nothing under it.
+# nothing under it. The error box, wider than the window at the screen's edge,
+# lies on top of the window and wholly on the screen, with "openbox" after the
+# program also under that window manager; behind it the month still shows its
+# days, and the day is chosen again from the grid once the file is free.
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$@"
+if [ "${2:-}" = openbox ]; then start_openbox; fi
 
 create_data_file
 
@@ -29,6 +33,7 @@ lock_data_file
 
 click_day "$failed_day"
 wait_box_of "$pid" "$main"
+wait_box_placed "$BOX" "$main"
 press_return "$BOX"
 wait_no_box_of "$pid" "$main"
 wait_until 20 eval '[ "$(pixel 300 "$(row_y 1)")" = "$done_colour" ]' \
@@ -36,8 +41,16 @@ wait_until 20 eval '[ "$(pixel 300 "$(row_y 1)")" = "$done_colour" ]' \
 
 unlock_data_file
 
+# The grid still shows the failed day: chosen again, it is read now (an
+# empty list), and the click did not move to another day. The pointer leaves
+# the day first: a move with --sync to where it already is waits for a motion
+# that never comes.
+xdotool mousemove --sync 700 700
+click_day "$failed_day"
+wait_day_selected "$failed_day"
+wait_pixel 300 "$(row_y 1)" "$done_colour"
 # A change on the day that failed to load, then leaving it for today: the
-# month grid may have stayed empty, "转到今天" is there.
+# month grid shows today, and "转到今天" is there.
 double_click_at 120 "$(row_y 1)"
 wait_pixel 300 "$(row_y 1)" "$done_colour"
 click_go_to_today
@@ -49,4 +62,4 @@ stored=$(sql "SELECT sState || ' ' || sItem FROM zor_schedule WHERE sDate = '$(d
 [ -z "$stored" ] || fail "the day that failed to load now holds: $stored"
 stored=$(sql "SELECT sDate || ' ' || sState || ' ' || sItem FROM zor_schedule")
 [ "$stored" = "$(day_key "$today") 进行中 e2e 今天" ] || fail "stored tasks: $stored"
-echo "locked_database: ok"
+echo "locked_database${2:+ ($2)}: ok"

@@ -17,12 +17,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -110,6 +112,13 @@ const Window windows[] = {
      }, "", false},
     {"error box", [](TFRM_Date* w, const Check& check) {
          on_modal([w] { show_error(w, "database is locked"); }, check);
+     }, "", false},
+    // Wider than the main window: centred on it at a screen edge, it would hang over.
+    {"wide error box", [](TFRM_Date* w, const Check& check) {
+         on_modal([w] {
+             show_error(w, "数据文件正被另一个程序锁定，这次操作未能完成。请等那个程序用完数据文件后再试一次。"
+                           "\n\ndatabase is locked");
+         }, check);
      }, "", false},
 };
 
@@ -239,6 +248,40 @@ private slots:
         QVERIFY(!light.isEmpty());
         QCOMPARE(dark, light);
         QVERIFY2(!dark.join('\n').contains("unreadable"), qPrintable(dark.join('\n')));
+    }
+
+    // Wherever the main window stands (at a screen edge, as it is meant to),
+    // each window lies wholly inside the screen's available area, and stays on
+    // top of other windows as the main window does, so that a window manager
+    // never keeps it beneath that window.
+    void placed_inside_the_screen_and_on_top_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QPoint>("main_at");
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        const QPoint corners[] = {screen.topLeft(),
+                                  screen.bottomRight() - QPoint(TFRM_Date::outer_width, TFRM_Date::outer_height)
+                                      + QPoint(1, 1)};
+        for (int i = 0; i < int(std::size(windows)); ++i)
+            for (const QPoint& corner : corners)
+                QTest::newRow(qPrintable(QStringLiteral("%1 at %2,%3").arg(windows[i].name).arg(corner.x()).arg(corner.y())))
+                    << i << corner;
+    }
+    void placed_inside_the_screen_and_on_top()
+    {
+        QFETCH(int, index);
+        QFETCH(QPoint, main_at);
+        w_->move(main_at);
+        QRect place;
+        Qt::WindowFlags flags;
+        windows[index].open(w_, [&](QWidget* dialog) {
+            place = dialog->frameGeometry();
+            flags = dialog->windowHandle()->flags();
+        });
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY2(screen.contains(place), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(place.x()).arg(place.y())
+                                                    .arg(place.width()).arg(place.height())));
+        QVERIFY(flags.testFlag(Qt::WindowStaysOnTopHint));
     }
 
     // A window manager may offer minimising all the same: a window minimised
