@@ -43,16 +43,19 @@ as_plain_user
 data="$HOME/.local/share/Kelvara"
 
 # Starts $APP as the plain user and checks what it leaves: the main window with
-# its icon, the data files in $data (made private), nothing new in folder $1.
-# $2 names the case in a failure.
+# its icon (and the window class $3 when given), the data files in $data (made
+# private), nothing new in folder $1. $2 names the case in a failure.
 run_and_check() {
-    local folder=$1 what=$2 before pid
+    local folder=$1 what=$2 class=${3:-} before pid
     before=$(find "$folder" -printf '%p %s %T@\n' | sort)
     rm -rf "$data"
     start_as_user
     pid=$LAST_PID
     wait_main_window_of "$pid"
     xprop -id "$WIN" -notype 32c _NET_WM_ICON | grep -q '= [0-9]' || fail "$what: the window has no icon"
+    # The menu entry's StartupWMClass is how a desktop ties the window to it.
+    [ -z "$class" ] || xprop -id "$WIN" WM_CLASS | grep -qF "\"$class\"" \
+        || fail "$what: window class $(xprop -id "$WIN" WM_CLASS), not $class"
     stop_app "$pid"
     [ -f "$data/vkomtpn.db" ] || fail "$what: no data file in $data"
     [ -f "$data/vkoset.trvi" ] || fail "$what: no settings file in $data"
@@ -80,7 +83,7 @@ check_entries() {
 [ -z "${APP_PREFIX[*]}" ] || chown -R nobody "$root/usr/lib/kelvara"
 chmod u+w "$root/usr/lib/kelvara"
 APP="$root/usr/bin/kelvara"
-run_and_check "$root" "installed"
+run_and_check "$root" "installed" "$(sed -n 's/^StartupWMClass=//p' "$root"/usr/share/applications/*.desktop)"
 check_entries "$root/usr/lib/kelvara/grv_reg" /usr/bin/kelvara kelvara
 
 portable="$E2E_DIR/portable"
