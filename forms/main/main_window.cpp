@@ -275,10 +275,17 @@ void TFRM_Date::FormShow()
     place_on_screen();
 }
 
-void TFRM_Date::place_on_screen()
+QRect TFRM_Date::primary_work_area()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->geometry() : QRect(0, 0, outer_width, outer_height);
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+void TFRM_Date::place_on_screen()
+{
+    QRect area = primary_work_area();
+    if (area.isEmpty())
+        area = QRect(0, 0, outer_width, outer_height);
     const ScreenPoint where = start_position(state_.settings.pos_left, state_.settings.pos_top,
                                              {area.left(), area.top(), area.width(), area.height()},
                                              outer_width, outer_height);

@@ -110,6 +110,11 @@ private:
     void build_bottom_bar();
     void place_on_screen();
 
+    // The primary screen's work area in global coordinates: the screen without
+    // the panels or the task bar, which must never cover the window or its
+    // strip. Docking, the slides and both clamps work in it; empty when there
+    // is no screen.
+    static QRect primary_work_area();
     // Docking and auto-hide. A caption drag proposes the window's top-left corner.
     void winmoving(QPoint proposed);
     void build_dock_timers();

@@ -1,5 +1,5 @@
 // The main window's docking and auto-hide: a caption drag is clamped into the
-// primary screen and notes the edges it touches; while docked, the cursor
+// primary screen's work area and notes the edges it touches; while docked, the cursor
 // watch slides the window out through its edge and back in. The rules are
 // DockController's; this file feeds it the screen, the cursor and the ticks.
 
@@ -14,15 +14,8 @@
 
 namespace {
 
-// The whole primary screen in global coordinates; empty when there is none.
-QRect primary_screen_area()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->geometry() : QRect();
-}
-
-// A global point in the controller's coordinates, which start at the primary
-// screen's top-left corner.
+// A global point in the controller's coordinates, which start at the top-left
+// corner of the primary screen's work area.
 ScreenPoint on_screen(QPoint global, const QRect& area)
 {
     return {global.x() - area.left(), global.y() - area.top()};
@@ -65,7 +58,7 @@ void TFRM_Date::sync_dock_timers()
 
 void TFRM_Date::winmoving(QPoint proposed)
 {
-    const QRect area = primary_screen_area();
+    const QRect area = primary_work_area();
     if (area.isEmpty()) {
         move(proposed);
         return;
@@ -79,7 +72,7 @@ void TFRM_Date::winmoving(QPoint proposed)
 
 void TFRM_Date::Timer1Timer()
 {
-    const QRect area = primary_screen_area();
+    const QRect area = primary_work_area();
     if (area.isEmpty())
         return;
     const QPoint cursor = QCursor::pos();
@@ -103,7 +96,7 @@ void TFRM_Date::Timer1Timer()
 
 void TFRM_Date::Timer_formhideTimer()
 {
-    const QRect area = primary_screen_area();
+    const QRect area = primary_work_area();
     if (area.isEmpty())
         return;
     dock_.set_screen({area.width(), area.height()});

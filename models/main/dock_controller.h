@@ -2,11 +2,13 @@
 // Docking and auto-hide of the main window. Toolkit-free: the window hands in
 // the rectangles a drag proposes, the cursor test and the timer ticks, and
 // applies the positions and timer states this reports. Coordinates are screen
-// pixels with the primary screen's top-left corner at (0, 0).
+// pixels with the top-left corner of the primary screen's work area (the
+// screen without its panels or task bar) at (0, 0), so that no panel covers
+// the docked window or its strip; without panels it is the whole screen.
 
 #include "models/main/window_placement.h"
 
-// The size of the whole primary screen.
+// The size of the primary screen's work area.
 struct ScreenSize {
     int width = 0;
     int height = 0;
@@ -58,7 +60,7 @@ public:
     // touches no edge until it is first dragged, and both timers are off.
     DockController(ScreenSize screen, int width, int height);
 
-    // The primary screen's size changed (or is asked for again).
+    // The work area's size changed (or is asked for again).
     void set_screen(ScreenSize screen) { screen_ = screen; }
 
     // The window was placed at `top_left` without a drag (at start-up); the
