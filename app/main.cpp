@@ -50,7 +50,5 @@ int main(int argc, char* argv[])
     if (window.start_failed())
         return 1;
     window.show();
-    const int code = app.exec();
-    // What the shutdown step could not store was reported; the status says so too.
-    return window.shutdown_failed() ? 1 : code;
+    return window.exit_status(app.exec());
 }

@@ -95,7 +95,7 @@ void BM_day_change(benchmark::State& state)
     TSQLiteDatabase db;
     db.open_database(sample_database(task_count).path());
     if (w.app_state().tasks_dirty || w.app_state().sel_day != day
-        || w.day().task_grid().row_count() != tasks_per_day + 1
+        || w.day().tasks.task_grid().row_count() != tasks_per_day + 1
         || load_day_tasks(db, day_key(start_day)).size() != tasks_per_day
         || load_day_tasks(db, day_key(start_day.year() / start_day.month() / other_day)).size() != tasks_per_day)
         state.SkipWithError("the day change did not save and load as expected");

@@ -123,7 +123,8 @@ void read_tree(benchmark::State& state, const char* query)
         state.SkipWithError("the tree does not list the sample's years");
 }
 
-using ShowManager = void (*)(AppState&, DayModel&, QWidget*);
+// Shows a manager over the sample as the main window's "管理" does.
+using ShowManager = void (*)(OpenSample&);
 
 // Opens a manager through `opener`, which builds it and runs it modally: the
 // function behind the main window's "管理", or a click of that button. Once it
@@ -181,7 +182,7 @@ void open_manager(benchmark::State& state, ShowManager show)
             state.PauseTiming();
     };
 
-    const auto opener = [&] { show(open.state, open.day, nullptr); };
+    const auto opener = [&] { show(open); };
     if (const std::string error = open_and_close<Window>(opener, years, painted); !error.empty()) {
         state.SkipWithError(error.c_str());
         return;
@@ -305,7 +306,8 @@ BENCHMARK(BM_task_day_tree)->Apply(each_sample_size)->Unit(benchmark::kMilliseco
 
 void BM_open_task_manager(benchmark::State& state)
 {
-    open_manager<Tfrm_schedule_manage>(state, show_schedule_manage);
+    open_manager<Tfrm_schedule_manage>(
+        state, [](OpenSample& open) { show_schedule_manage(open.day.tasks, open.state.database, nullptr); });
 }
 BENCHMARK(BM_open_task_manager)->Apply(each_sample_size)->Unit(benchmark::kMillisecond);
 
@@ -331,7 +333,8 @@ BENCHMARK(BM_note_day_tree)->Apply(each_sample_size)->Unit(benchmark::kMilliseco
 
 void BM_open_note_manager(benchmark::State& state)
 {
-    open_manager<Tfrm_note_manage>(state, show_note_manage);
+    open_manager<Tfrm_note_manage>(
+        state, [](OpenSample& open) { show_note_manage(open.day.note, open.state.database, nullptr); });
 }
 BENCHMARK(BM_open_note_manager)->Apply(each_sample_size)->Unit(benchmark::kMillisecond);
 

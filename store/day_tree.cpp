@@ -30,16 +30,6 @@ bool names_a_day(int value)
     return date.ok();
 }
 
-// The last `digits` decimal digits of `number`, zero-padded, then `unit`.
-std::string node_text(int number, int digits, std::string_view unit)
-{
-    std::string text(std::size_t(digits), '0');
-    for (int i = digits - 1; i >= 0 && number > 0; --i, number /= 10)
-        text[std::size_t(i)] = char('0' + number % 10);
-    text += unit;
-    return text;
-}
-
 // Sorts eight-digit numbers (below 2^27) in three passes of nine bits each:
 // linear in the number of keys, of which a manager reads tens of thousands.
 void sort_keys(std::vector<int>& values)
@@ -95,15 +85,15 @@ std::vector<DayTreeNode> tree_of(std::vector<int> values)
     for (auto year_first = values.cbegin(); year_first != last;) {
         const auto year_last = run_end(year_first, last, 10000);
         const int year = *year_first / 10000;
-        DayTreeNode& year_node = years.emplace_back(DayTreeNode {DayTreeNode::year, year * 10000, {}});
+        DayTreeNode& year_node = years.emplace_back(DayTreeNode {DayTreeNode::Level::year, year * 10000, {}});
         year_node.children.reserve(run_count(year_first, year_last, 100));
         for (auto month_first = year_first; month_first != year_last;) {
             const auto month_last = run_end(month_first, year_last, 100);
             DayTreeNode& month_node
-                = year_node.children.emplace_back(DayTreeNode {DayTreeNode::month, *month_first / 100 * 100, {}});
+                = year_node.children.emplace_back(DayTreeNode {DayTreeNode::Level::month, *month_first / 100 * 100, {}});
             month_node.children.reserve(std::size_t(month_last - month_first));
             for (auto day = month_first; day != month_last; ++day)
-                month_node.children.push_back({DayTreeNode::day, *day, {}});
+                month_node.children.push_back({DayTreeNode::Level::day, *day, {}});
             month_first = month_last;
         }
         year_first = year_last;
@@ -113,27 +103,12 @@ std::vector<DayTreeNode> tree_of(std::vector<int> values)
 
 } // namespace
 
-std::string day_tree_text(const DayTreeNode& node)
-{
-    switch (node.level) {
-    case DayTreeNode::year: return node_text(node.value / 10000, 4, "年");
-    case DayTreeNode::month: return node_text(node.value / 100 % 100, 2, "月");
-    default: return node_text(node.value % 100, 2, "日");
-    }
-}
-
-int day_tree_picture(const DayTreeNode& node)
-{
-    switch (node.level) {
-    case DayTreeNode::year: return 0;
-    case DayTreeNode::month: return node.value / 100 % 100;
-    default: return day_tree_day_picture;
-    }
-}
-
 std::string day_key_of(const DayTreeNode& day)
 {
-    return node_text(day.value, 8, "");
+    std::string key(8, '0');
+    for (int i = 7, number = day.value; i >= 0 && number > 0; --i, number /= 10)
+        key[std::size_t(i)] = char('0' + number % 10);
+    return key;
 }
 
 std::vector<DayTreeNode> day_tree(const std::vector<std::string>& keys)

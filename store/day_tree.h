@@ -1,34 +1,24 @@
 #pragma once
 // The managers' tree of the days that have stored rows: the years, their
-// months and their days, each level in ascending order. Toolkit-free; the
-// tree view only shows it.
+// months and their days, each level in ascending order, read from the data
+// file. Toolkit-free; the tree view only shows it.
 
 #include <string>
 #include <vector>
 
 class TSQLiteDatabase;
 
-// The pictures of the tree's nodes: 0 for a year, the month number for a
-// month, day_tree_day_picture for a day.
-inline constexpr int day_tree_day_picture = 13;
-inline constexpr int day_tree_picture_count = 14;
-
 // One node: a year (value 20240000), a month (20240300) or a day (20240315,
-// the day key as a number). Its text and picture follow from these: a tree
-// holds tens of thousands of days, and the view asks only for those it shows.
+// the day key as a number). Its text and picture follow from these, worked
+// out by the models: a tree holds tens of thousands of days, and the view
+// asks only for those it shows.
 struct DayTreeNode {
-    enum Level { year = 0, month = 1, day = 2 };
+    enum class Level { year, month, day };
 
-    int level = year;
+    Level level = Level::year;
     int value = 0;
     std::vector<DayTreeNode> children;
 };
-
-// The text the tree shows for a node: "2024年", "03月" or "15日".
-std::string day_tree_text(const DayTreeNode& node);
-// The picture of a node: 0 for a year, the month number for a month,
-// day_tree_day_picture for a day.
-int day_tree_picture(const DayTreeNode& node);
 
 // The day key of a day node: its value as eight digits.
 std::string day_key_of(const DayTreeNode& day);

@@ -55,7 +55,7 @@ QModelIndex DayTreeModel::index(int row, int column, const QModelIndex& parent) 
 QModelIndex DayTreeModel::parent(const QModelIndex& index) const
 {
     const DayTreeNode* child = node(index);
-    if (!child || child->level == DayTreeNode::year)
+    if (!child || child->level == DayTreeNode::Level::year)
         return {};
     return index_of(parent_of(*child));
 }
@@ -94,12 +94,12 @@ Qt::ItemFlags DayTreeModel::flags(const QModelIndex& index) const
 const DayTreeNode* DayTreeModel::parent_of(const DayTreeNode& child) const
 {
     const DayTreeNode* year = find(tree_, child.value / 10000 * 10000);
-    if (child.level == DayTreeNode::month)
+    if (child.level == DayTreeNode::Level::month)
         return year;
     return find(year->children, child.value / 100 * 100);
 }
 
 const std::vector<DayTreeNode>& DayTreeModel::siblings_of(const DayTreeNode& node) const
 {
-    return node.level == DayTreeNode::year ? tree_ : parent_of(node)->children;
+    return node.level == DayTreeNode::Level::year ? tree_ : parent_of(node)->children;
 }

@@ -2,7 +2,7 @@
 // The item model behind the managers' day tree: years, months and days, each
 // with its picture, read-only.
 
-#include "store/day_tree.h"
+#include "models/main/day_tree_display.h"
 #include "widgets/tree_pictures.h"
 
 #include <QAbstractItemModel>

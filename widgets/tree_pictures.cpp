@@ -1,6 +1,6 @@
 #include "widgets/tree_pictures.h"
 
-#include "store/day_tree.h"
+#include "models/main/day_tree_display.h"
 #include "widgets/skin.h"
 
 #include <QIconEngine>

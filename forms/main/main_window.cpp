@@ -184,7 +184,7 @@ void TFRM_Date::build_client_area()
 
 void TFRM_Date::build_task_page(QWidget* page, int list_height, int button_top)
 {
-    sg_mon_log_ = new TaskGridView(day_.grid_for_view(), page);
+    sg_mon_log_ = new TaskGridView(day_.tasks.grid_for_view(), page);
     sg_mon_log_->setObjectName("sg_mon_log");
     sg_mon_log_->setGeometry(0, 0, client_width, list_height);
     connect(sg_mon_log_, &TaskGridView::double_clicked, this, &TFRM_Date::sg_mon_logDblClick);
@@ -218,7 +218,7 @@ void TFRM_Date::build_note_page()
     Memo_note_ = new NoteArea(page);
     Memo_note_->setObjectName("Memo_note");
     Memo_note_->setGeometry(0, 0, client_width, page_list_height);
-    Memo_note_->setPlainText(QString::fromStdString(day_.note()));
+    Memo_note_->setPlainText(QString::fromStdString(day_.note.text()));
     connect(Memo_note_, &NoteArea::double_clicked, this, &TFRM_Date::Memo_noteDblClick);
 
     QPushButton* edit = make_button(page, "Button1", QString::fromUtf8("编辑(&E)"), QRect(4, page_button_top, 55, 25));
@@ -342,11 +342,9 @@ void TFRM_Date::save_local_trvi()
     session_->save_local_trvi({x(), y()});
 }
 
-// The shutdown step: the timers stopped, then the session's step, once.
+// The shutdown step: the timers stopped, then the session's step, which runs once.
 std::vector<std::string> TFRM_Date::doformclose()
 {
-    if (!session_->running())
-        return {};
     // No reminder reads the database once it is closed.
     for (QTimer* timer : {Timer_apprun_, Timer_daychange_, Timer_taskhint_, Timer1_, Timer_formhide_})
         if (timer)
@@ -357,6 +355,11 @@ std::vector<std::string> TFRM_Date::doformclose()
 bool TFRM_Date::shutdown_failed() const
 {
     return session_->shutdown_failed();
+}
+
+int TFRM_Date::exit_status(int loop_code) const
+{
+    return shutdown_failed() ? 1 : loop_code;
 }
 
 void TFRM_Date::show_month(const MonthModel& month)

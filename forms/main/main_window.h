@@ -51,6 +51,10 @@ public:
     bool start_failed() const { return start_failed_; }
     // The shutdown step could not store everything (its errors were reported).
     bool shutdown_failed() const;
+    // The program's exit status once its event loop ended with `loop_code`:
+    // 1 when the shutdown step could not store everything, so that the status
+    // says so too; otherwise `loop_code`.
+    int exit_status(int loop_code) const;
 
     const AppState& app_state() const { return state_; }
     const DayModel& day() const { return day_; }
@@ -127,8 +131,9 @@ private:
     void N8Click();
     void N9Click();
 
-    // The shutdown step, at most once: the timers stopped, then the session's
-    // step with the window's present position. Returns what failed to store.
+    // The shutdown step: the timers stopped, then the session's step (which
+    // runs at most once) with the window's present position. Returns what
+    // failed to store.
     std::vector<std::string> doformclose();
     // Writes the settings file with the window's present position.
     void save_local_trvi();

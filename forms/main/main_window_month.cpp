@@ -23,30 +23,30 @@ void TFRM_Date::connect_month_view()
 
 void TFRM_Date::CnDayMouseDown(int day)
 {
-    run_action(this, [&] { day_.select_day(day); });
+    run_action(this, [&] { day_.selection.select_day(day); });
 }
 
 void TFRM_Date::sb_date_leftClick()
 {
-    run_action(this, [&] { day_.previous_month(); });
+    run_action(this, [&] { day_.selection.previous_month(); });
 }
 
 void TFRM_Date::sb_date_rightClick()
 {
-    run_action(this, [&] { day_.next_month(); });
+    run_action(this, [&] { day_.selection.next_month(); });
 }
 
 void TFRM_Date::MenuMonth_1Click(int month)
 {
-    run_action(this, [&] { day_.choose_month(month); });
+    run_action(this, [&] { day_.selection.choose_month(month); });
 }
 
 void TFRM_Date::MenuYearClick(int year)
 {
-    run_action(this, [&] { day_.choose_year(year); });
+    run_action(this, [&] { day_.selection.choose_year(year); });
 }
 
 void TFRM_Date::lb_todayClick()
 {
-    run_action(this, [&] { day_.go_to_today(clock_.today()); });
+    run_action(this, [&] { day_.selection.go_to_today(clock_.today()); });
 }

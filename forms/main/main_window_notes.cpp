@@ -9,16 +9,17 @@
 #include "settings/option_choices.h"
 #include "store/day_key.h"
 #include "widgets/controls.h"
+#include "widgets/conversions.h"
 #include "widgets/error_box.h"
 
 void TFRM_Date::Memo_noteDblClick()
 {
-    if (!day_.note_readable()) {
-        show_refusal(this, QString::fromUtf8(unreadable_note_refusal.data(), qsizetype(unreadable_note_refusal.size())));
+    if (!day_.note.note_readable()) {
+        show_refusal(this, qt_text(unreadable_note_refusal));
         return;
     }
-    const QString date = QString::fromStdString(date_text(day_.selected_date()));
-    QString text = QString::fromStdString(day_.note());
+    const QString date = QString::fromStdString(date_text(day_.month.selected_date()));
+    QString text = QString::fromStdString(day_.note.text());
     // "编辑器设置": the options on their editor page; the editor then takes the
     // note font in force, confirmed or not.
     auto editor_settings = [this]() -> std::optional<Settings> {
@@ -27,12 +28,14 @@ void TFRM_Date::Memo_noteDblClick()
     };
     if (show_noteedit(this, text, date, QString::fromUtf8("Kelvara备忘录"), state_.settings, editor_settings) != 1)
         return;
-    run_action(this, [&] { day_.confirm_note(text.toStdString()); });
+    run_action(this, [&] { day_.note.confirm_note(text.toStdString()); });
 }
 
 // The note manager; once it has closed, the month refilled and the note area
 // loaded with what the manager left.
 void TFRM_Date::Button9Click()
 {
-    run_action(this, [this] { day_.open_note_manager([this] { show_note_manage(state_, day_, this); }); });
+    run_action(this, [this] {
+        day_.managers.open_note_manager([this] { show_note_manage(day_.note, state_.database, this); });
+    });
 }

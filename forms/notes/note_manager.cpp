@@ -1,21 +1,18 @@
 #include "forms/notes/note_manager.h"
 
-#include "common/release_free_memory.h"
-#include "models/main/app_state.h"
-#include "models/main/day_model.h"
-#include "store/statements.h"
 #include "widgets/controls.h"
 #include "widgets/conversions.h"
 #include "widgets/day_tree_view.h"
 #include "widgets/error_box.h"
+#include "widgets/modal_release.h"
 #include "widgets/skin.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 
-Tfrm_note_manage::Tfrm_note_manage(DayModel& day, std::vector<DayTreeNode> tree, QWidget* parent)
-    : QDialog(parent), model_(day)
+Tfrm_note_manage::Tfrm_note_manage(NoteDays& days, TSQLiteDatabase& db, QWidget* parent)
+    : QDialog(parent), model_(days, db)
 {
     setObjectName("frm_note_manage");
     make_tool_dialog(*this, 662, 479);
@@ -24,7 +21,7 @@ Tfrm_note_manage::Tfrm_note_manage(DayModel& day, std::vector<DayTreeNode> tree,
     RzTreeView1_ = new DayTreeView(this);
     RzTreeView1_->setObjectName("RzTreeView1");
     RzTreeView1_->setGeometry(7, 8, 185, 431);
-    RzTreeView1_->show_tree(std::move(tree));
+    RzTreeView1_->show_tree(model_.read_tree());
     connect(RzTreeView1_, &DayTreeView::node_chosen, this, &Tfrm_note_manage::RzTreeView1Change);
 
     Memo1_ = new QPlainTextEdit(this);
@@ -76,14 +73,7 @@ void Tfrm_note_manage::done(int result)
         QDialog::done(result);
 }
 
-void show_note_manage(AppState& state, DayModel& day, QWidget* parent)
+void show_note_manage(NoteDays& days, TSQLiteDatabase& db, QWidget* parent)
 {
-    {
-        Tfrm_note_manage dialog(day, read_day_tree(state.database, statements::all_note_days), parent);
-        dialog.exec();
-    }
-    // The window, its tree and the rows it read are gone: what the heap kept
-    // of them goes back to the system, or a large file would leave the
-    // program that much larger for the rest of its run.
-    release_free_memory();
+    show_modal_then_release<Tfrm_note_manage>(parent, days, db);
 }

@@ -7,18 +7,15 @@
 
 #include <QDialog>
 
-#include <vector>
-
-struct AppState;
-class DayModel;
 class DayTreeView;
 class QPlainTextEdit;
 
 class Tfrm_note_manage : public QDialog {
     Q_OBJECT
 public:
-    // The window over `tree` (the days with a note); no node chosen.
-    Tfrm_note_manage(DayModel& day, std::vector<DayTreeNode> tree, QWidget* parent = nullptr);
+    // The window over the days' notes `days`, its tree (the days with a note)
+    // read from `db`; no node chosen.
+    Tfrm_note_manage(NoteDays& days, TSQLiteDatabase& db, QWidget* parent = nullptr);
 
     const NoteManagerModel& model() const { return model_; }
 
@@ -39,7 +36,6 @@ private:
     QPlainTextEdit* Memo1_;
 };
 
-// Reads the days with a note, shows the note manager modally over `parent`,
-// destroys it once it has closed, however it closed, and hands the memory it
-// took back to the system.
-void show_note_manage(AppState& state, DayModel& day, QWidget* parent);
+// Shows the note manager modally over `parent`, destroys it once it has
+// closed, however it closed, and hands the memory it took back to the system.
+void show_note_manage(NoteDays& days, TSQLiteDatabase& db, QWidget* parent);

@@ -1,13 +1,11 @@
 #include "forms/tasks/task_manager.h"
 
-#include "common/release_free_memory.h"
 #include "forms/tasks/task_choices.h"
-#include "models/main/day_model.h"
-#include "store/statements.h"
 #include "widgets/controls.h"
 #include "widgets/conversions.h"
 #include "widgets/day_tree_view.h"
 #include "widgets/error_box.h"
+#include "widgets/modal_release.h"
 #include "widgets/task_grid_view.h"
 
 #include <QAbstractButton>
@@ -18,9 +16,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-Tfrm_schedule_manage::Tfrm_schedule_manage(DayModel& day, std::vector<DayTreeNode> tree,
-                                           QWidget* parent)
-    : QDialog(parent), model_(day)
+Tfrm_schedule_manage::Tfrm_schedule_manage(TaskDays& days, TSQLiteDatabase& db, QWidget* parent)
+    : QDialog(parent), model_(days, db)
 {
     setObjectName("frm_schedule_manage");
     make_tool_dialog(*this, 662, 479);
@@ -29,7 +26,7 @@ Tfrm_schedule_manage::Tfrm_schedule_manage(DayModel& day, std::vector<DayTreeNod
     RzTreeView1_ = new DayTreeView(this);
     RzTreeView1_->setObjectName("RzTreeView1");
     RzTreeView1_->setGeometry(7, 8, 185, 463);
-    RzTreeView1_->show_tree(std::move(tree));
+    RzTreeView1_->show_tree(model_.read_tree());
     connect(RzTreeView1_, &DayTreeView::node_chosen, this, &Tfrm_schedule_manage::RzTreeView1Change);
 
     sg_schedule_manage_ = new TaskGridView(model_.grid_for_view(), this, task_manager_look());
@@ -161,14 +158,7 @@ void Tfrm_schedule_manage::done(int result)
         QDialog::done(result);
 }
 
-void show_schedule_manage(AppState& state, DayModel& day, QWidget* parent)
+void show_schedule_manage(TaskDays& days, TSQLiteDatabase& db, QWidget* parent)
 {
-    {
-        Tfrm_schedule_manage dialog(day, read_day_tree(state.database, statements::all_task_days), parent);
-        dialog.exec();
-    }
-    // The window, its tree and the rows it read are gone: what the heap kept
-    // of them goes back to the system, or a large file would leave the
-    // program that much larger for the rest of its run.
-    release_free_memory();
+    show_modal_then_release<Tfrm_schedule_manage>(parent, days, db);
 }

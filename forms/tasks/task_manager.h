@@ -7,10 +7,6 @@
 
 #include <QDialog>
 
-#include <vector>
-
-struct AppState;
-class DayModel;
 class DayTreeView;
 class QButtonGroup;
 class QPlainTextEdit;
@@ -20,9 +16,9 @@ class TaskGridView;
 class Tfrm_schedule_manage : public QDialog {
     Q_OBJECT
 public:
-    // The window over `tree` (the days with tasks); no node chosen.
-    Tfrm_schedule_manage(DayModel& day, std::vector<DayTreeNode> tree,
-                         QWidget* parent = nullptr);
+    // The window over the days' lists `days`, its tree (the days with tasks)
+    // read from `db`; no node chosen.
+    Tfrm_schedule_manage(TaskDays& days, TSQLiteDatabase& db, QWidget* parent = nullptr);
 
     const TaskManagerModel& model() const { return model_; }
 
@@ -54,7 +50,6 @@ private:
     QPushButton* bt_del_;
 };
 
-// Reads the days with tasks, shows the task manager modally over `parent`,
-// destroys it once it has closed, however it closed, and hands the memory it
-// took back to the system.
-void show_schedule_manage(AppState& state, DayModel& day, QWidget* parent);
+// Shows the task manager modally over `parent`, destroys it once it has
+// closed, however it closed, and hands the memory it took back to the system.
+void show_schedule_manage(TaskDays& days, TSQLiteDatabase& db, QWidget* parent);

@@ -24,4 +24,5 @@ struct AppState {
 
     bool tasks_dirty = false;     // the task list on screen holds unsaved changes
     bool taskhint_showing = false;// the task reminder window is on screen
+    bool closed = false;          // the shutdown step ran: the database is closed, nothing is loaded or stored
 };

@@ -91,7 +91,7 @@ void AppSession::initapp_fromfx()
 
 void AppSession::show_first_day()
 {
-    day_.show_first_day(start_date_);
+    day_.selection.show_first_day(start_date_);
 }
 
 std::vector<std::string> AppSession::check_anniversaries()
@@ -105,7 +105,7 @@ std::optional<std::string> AppSession::taskcheck()
 {
     if (!running() || state_.taskhint_showing)
         return std::nullopt;
-    return task_reminder_text(day_.taskcheck(clock_.today()));
+    return task_reminder_text(day_.task_check.taskcheck(clock_.today()));
 }
 
 void AppSession::save_local_trvi(ScreenPoint where)
@@ -118,10 +118,11 @@ void AppSession::save_local_trvi(ScreenPoint where)
 
 std::vector<std::string> AppSession::doformclose(ScreenPoint where)
 {
+    // The one place that keeps the shutdown to a single run.
     if (!running())
         return {};
     phase_ = Phase::closed;
-    std::vector<std::string> failures = day_.doformclose([this, where] { save_local_trvi(where); });
+    std::vector<std::string> failures = day_.shutdown.doformclose([this, where] { save_local_trvi(where); });
     shutdown_failed_ = !failures.empty();
     return failures;
 }

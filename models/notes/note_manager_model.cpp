@@ -1,8 +1,15 @@
 #include "models/notes/note_manager_model.h"
 
-NoteManagerModel::NoteManagerModel(NoteDays& days) : day_(days)
+#include "models/notes/note_store.h"
+
+NoteManagerModel::NoteManagerModel(NoteDays& days, TSQLiteDatabase& db) : day_(days), db_(db)
 {
     day_.set_open_note_store([this] { store_if_changed(); });
+}
+
+std::vector<DayTreeNode> NoteManagerModel::read_tree() const
+{
+    return note_day_tree(db_);
 }
 
 NoteManagerModel::~NoteManagerModel()
@@ -28,7 +35,7 @@ void NoteManagerModel::choose(const DayTreeNode* node)
     store_if_changed();
     chosen_ = node;
     editable_ = true;
-    if (node && node->level == DayTreeNode::day) {
+    if (node && node->level == DayTreeNode::Level::day) {
         manager_day_ = day_key_of(*node);
         try {
             day_.load_note(text_, manager_day_);

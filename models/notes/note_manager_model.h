@@ -8,6 +8,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
+
+class TSQLiteDatabase;
 
 // The first sentence of the question when the note shown cannot be stored as
 // the window closes.
@@ -17,10 +20,15 @@ inline constexpr std::string_view unstored_note_on_close = "这一天的便笺�
 // (NoteDays::set_open_note_store).
 class NoteManagerModel {
 public:
-    explicit NoteManagerModel(NoteDays& days);
+    // Reads and stores the days' notes through `days`; reads its tree from `db`.
+    NoteManagerModel(NoteDays& days, TSQLiteDatabase& db);
     ~NoteManagerModel();
     NoteManagerModel(const NoteManagerModel&) = delete;
     NoteManagerModel& operator=(const NoteManagerModel&) = delete;
+
+    // The days that have a note, read from the data file, for the tree; the
+    // nodes chosen are nodes of it.
+    std::vector<DayTreeNode> read_tree() const;
 
     // The text area's text (line breaks as LF).
     const std::string& text() const { return text_; }
@@ -51,6 +59,7 @@ private:
     void store_if_changed();
 
     NoteDays& day_;
+    TSQLiteDatabase& db_;
     std::string text_;
     std::string manager_day_;
     const DayTreeNode* chosen_ = nullptr;

@@ -42,3 +42,8 @@ bool day_has_note(TSQLiteDatabase& db, std::string_view day_key)
 {
     return db.has_rows(statements::day_has_note, {day_key});
 }
+
+std::vector<DayTreeNode> note_day_tree(TSQLiteDatabase& db)
+{
+    return read_day_tree(db, statements::all_note_days);
+}

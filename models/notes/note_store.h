@@ -1,10 +1,12 @@
 #pragma once
 // Reading and writing a day's note in the data file.
 
+#include "store/day_tree.h"
 #include "store/sqlite_database.h"
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The day's note (the first stored row), or empty text when it has none.
 std::string load_day_note(TSQLiteDatabase& db, std::string_view day_key);
@@ -23,3 +25,6 @@ std::string shown_note_text(std::string_view stored);
 
 // True when the day has a stored note (the month view's note mark).
 bool day_has_note(TSQLiteDatabase& db, std::string_view day_key);
+
+// The days that have a note, as the note manager's tree.
+std::vector<DayTreeNode> note_day_tree(TSQLiteDatabase& db);

@@ -1,10 +1,16 @@
 #include "models/tasks/task_manager_model.h"
 
 #include "common/text.h"
+#include "models/tasks/task_store.h"
 
-TaskManagerModel::TaskManagerModel(TaskDays& days) : day_(days)
+TaskManagerModel::TaskManagerModel(TaskDays& days, TSQLiteDatabase& db) : day_(days), db_(db)
 {
     day_.set_open_task_list(&grid_, &manager_day_);
+}
+
+std::vector<DayTreeNode> TaskManagerModel::read_tree() const
+{
+    return task_day_tree(db_);
 }
 
 TaskManagerModel::~TaskManagerModel()
@@ -23,7 +29,7 @@ void TaskManagerModel::choose(const DayTreeNode* node)
 {
     day_.savedata2fx_schedule(grid_, manager_day_);
     chosen_ = node;
-    if (node && node->level == DayTreeNode::day) {
+    if (node && node->level == DayTreeNode::Level::day) {
         manager_day_ = day_key_of(*node);
         enable(false, false, false);
         try {

@@ -10,6 +10,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+class TSQLiteDatabase;
 
 inline constexpr std::string_view blank_task_refusal = "请填写计划任务的内容！";
 // The first sentence of the question when the day shown cannot be stored as
@@ -35,10 +38,15 @@ enum class TaskEdit {
 // While it exists, the shutdown step stores this list (TaskDays::set_open_task_list).
 class TaskManagerModel {
 public:
-    explicit TaskManagerModel(TaskDays& days);
+    // Reads and stores the days' lists through `days`; reads its tree from `db`.
+    TaskManagerModel(TaskDays& days, TSQLiteDatabase& db);
     ~TaskManagerModel();
     TaskManagerModel(const TaskManagerModel&) = delete;
     TaskManagerModel& operator=(const TaskManagerModel&) = delete;
+
+    // The days that have tasks, read from the data file, for the tree; the
+    // nodes chosen are nodes of it.
+    std::vector<DayTreeNode> read_tree() const;
 
     const TaskGrid& grid() const { return grid_; }
     // The same grid for the list view, which moves its current row on clicks.
@@ -85,6 +93,7 @@ private:
     TaskRow stored_task() const;
 
     TaskDays& day_;
+    TSQLiteDatabase& db_;
     TaskGrid grid_;
     std::string manager_day_;
     const DayTreeNode* chosen_ = nullptr;

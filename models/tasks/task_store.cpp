@@ -60,3 +60,8 @@ bool day_has_tasks(TSQLiteDatabase& db, std::string_view day_key)
 {
     return db.has_rows(statements::day_has_tasks, {day_key});
 }
+
+std::vector<DayTreeNode> task_day_tree(TSQLiteDatabase& db)
+{
+    return read_day_tree(db, statements::all_task_days);
+}

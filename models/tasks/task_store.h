@@ -1,6 +1,7 @@
 #pragma once
 // Reading and writing a day's tasks in the data file.
 
+#include "store/day_tree.h"
 #include "store/rows.h"
 #include "store/sqlite_database.h"
 
@@ -50,3 +51,6 @@ void move_task(TSQLiteDatabase& db, std::string_view target_key, const TaskRow& 
 
 // True when the day has at least one stored task (the month view's task mark).
 bool day_has_tasks(TSQLiteDatabase& db, std::string_view day_key);
+
+// The days that have tasks, as the task manager's tree.
+std::vector<DayTreeNode> task_day_tree(TSQLiteDatabase& db);

@@ -343,6 +343,37 @@ TEST_F(GrvRegTest, SettingsComeFromTheDataFolder)
     EXPECT_NE(file_bytes(autostart()).find("\nIcon=" + program_folder + "/kelvara.png\n"), std::string::npos);
 }
 
+// A link (to a file of the user's, or to nothing) where the shortcut goes is
+// removed when the shortcut is not wanted and replaced when it is, and never
+// followed: what it points at stays as it was.
+TEST(ApplyDesktopLink, ALinkInThePlaceOfTheShortcutIsNeverFollowed)
+{
+    TempFolder root;
+    const std::string program_folder = root.path().string() + "/";
+    const std::string desktop = root.file("Desktop") + "/";
+    fs::create_directories(desktop);
+    const std::string shortcut = desktop + "Kelvara.desktop";
+    const std::string target = root.file("own.txt");
+    for (const char* flag : {"0", "1"}) {
+        for (const bool dangling : {false, true}) {
+            SCOPED_TRACE(std::string("desktoplink=") + flag + (dangling ? ", dangling link" : ", link to a file"));
+            fs::remove(target);
+            if (!dangling)
+                write_bytes(target, "mine");
+            fs::remove(shortcut);
+            fs::create_symlink(target, shortcut);
+
+            apply_desktop_link(flag, program_folder, desktop);
+            EXPECT_FALSE(fs::is_symlink(fs::symlink_status(shortcut)));
+            EXPECT_EQ(fs::exists(shortcut), *flag == '1');
+            if (dangling)
+                EXPECT_FALSE(fs::exists(target));
+            else
+                EXPECT_EQ(file_bytes(target), "mine");
+        }
+    }
+}
+
 TEST(HelperPreferences, DefaultsAndMissingFile)
 {
     TempFolder root;

@@ -44,15 +44,15 @@ void move_once(AppState& state, DayModel& day)
     const bool from_holds = std::find(on_from.begin(), on_from.end(), mover) != on_from.end();
     const std::chrono::year_month_day source = from_holds ? move_from : move_to;
     const std::chrono::year_month_day target = from_holds ? move_to : move_from;
-    day.select_day(int(unsigned(source.day())));
-    const TaskGrid& grid = day.task_grid();
+    day.selection.select_day(int(unsigned(source.day())));
+    const TaskGrid& grid = day.tasks.task_grid();
     int row = 1;
     while (row < grid.row_count() && grid.row(row) != mover)
         ++row;
     if (row == grid.row_count())
         throw std::runtime_error("the moving task is on neither day");
-    day.grid_for_view().select(row);
-    const CarryOver step = day.carry_over_finish(TaskChangeResult {target, true, false});
+    day.tasks.grid_for_view().select(row);
+    const CarryOver step = day.carry_over.carry_over_finish(TaskChangeResult {target, true, false});
     if (step.kind != CarryOver::Kind::insert)
         throw std::runtime_error("the move was refused");
 }
@@ -72,16 +72,16 @@ int main(int argc, char* argv[])
         open_or_create_database(state.database, state.program_folder + data_file_name);
         NoView view;
         DayModel day(state, view);
-        day.show_first_day(move_from);
+        day.selection.show_first_day(move_from);
         // The move comes after every day, so that kills often find one under way.
         for (long n = std::atol(argv[2]);; ++n) {
             for (std::size_t i = 0; i < saved_days.size(); ++i) {
                 TaskGrid grid;
                 for (const TaskRow& row : day_tasks(i, n))
                     grid.add(row);
-                day.savedata2fx_schedule2(grid, day_key(saved_days[i]));
+                day.tasks.savedata2fx_schedule2(grid, day_key(saved_days[i]));
                 report(n, "tasks " + std::to_string(i));
-                day.savedata2fx_note2(day_note(i, n), day_key(saved_days[i]));
+                day.note.savedata2fx_note2(day_note(i, n), day_key(saved_days[i]));
                 report(n, "note " + std::to_string(i));
                 move_once(state, day);
                 report(n, "move");

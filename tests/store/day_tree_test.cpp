@@ -1,5 +1,5 @@
-// The managers' tree: each day once, every level in order, the node texts,
-// pictures and values, and keys that name no day left out.
+// The managers' tree: each day once, every level in order, and keys that name
+// no day left out.
 
 #include "store/database_file.h"
 #include "store/day_tree.h"
@@ -16,13 +16,12 @@
 
 namespace {
 
-// "text/picture/value" of every node, depth first, indented by level.
+// The value of every node, depth first, indented by level.
 std::vector<std::string> outline(const std::vector<DayTreeNode>& nodes)
 {
     std::vector<std::string> lines;
     for (const DayTreeNode& node : nodes) {
-        lines.push_back(std::string(std::size_t(node.level) * 2, ' ') + day_tree_text(node) + "/"
-                        + std::to_string(day_tree_picture(node)) + "/" + std::to_string(node.value));
+        lines.push_back(std::string(std::size_t(node.level) * 2, ' ') + std::to_string(node.value));
         for (const std::string& line : outline(node.children))
             lines.push_back(line);
     }
@@ -34,18 +33,18 @@ TEST(DayTree, ListsEachDayOnceInOrderOnEveryLevel)
     const std::vector<DayTreeNode> tree = day_tree(
         {"20240315", "19991231", "20241101", "20240315", "20240302", "20240315", "20241010", "19991201"});
     EXPECT_EQ(outline(tree), (std::vector<std::string> {
-                                 "1999年/0/19990000",
-                                 "  12月/12/19991200",
-                                 "    01日/13/19991201",
-                                 "    31日/13/19991231",
-                                 "2024年/0/20240000",
-                                 "  03月/3/20240300",
-                                 "    02日/13/20240302",
-                                 "    15日/13/20240315",
-                                 "  10月/10/20241000",
-                                 "    10日/13/20241010",
-                                 "  11月/11/20241100",
-                                 "    01日/13/20241101",
+                                 "19990000",
+                                 "  19991200",
+                                 "    19991201",
+                                 "    19991231",
+                                 "20240000",
+                                 "  20240300",
+                                 "    20240302",
+                                 "    20240315",
+                                 "  20241000",
+                                 "    20241010",
+                                 "  20241100",
+                                 "    20241101",
                              }));
     EXPECT_EQ(day_key_of(tree[1].children[0].children[1]), "20240315");
 }
@@ -54,8 +53,8 @@ TEST(DayTree, LeavesOutKeysThatNameNoDay)
 {
     const std::vector<DayTreeNode> tree
         = day_tree({"2024031", "202403155", "2024O315", "20240230", "20241301", "20240000", "", "20240229"});
-    EXPECT_EQ(outline(tree), (std::vector<std::string> {"2024年/0/20240000", "  02月/2/20240200",
-                                                        "    29日/13/20240229"}));
+    EXPECT_EQ(outline(tree), (std::vector<std::string> {"20240000", "  20240200",
+                                                        "    20240229"}));
 }
 
 TEST(DayTree, ReadsTheDaysOfTheGivenQuery)
@@ -68,10 +67,10 @@ TEST(DayTree, ReadsTheDaysOfTheGivenQuery)
     db.run_statement(statements::insert_note, {"19010101", "n"});
 
     EXPECT_EQ(outline(read_day_tree(db, statements::all_task_days)),
-              (std::vector<std::string> {"2024年/0/20240000", "  03月/3/20240300", "    15日/13/20240315",
-                                         "    16日/13/20240316"}));
+              (std::vector<std::string> {"20240000", "  20240300", "    20240315",
+                                         "    20240316"}));
     EXPECT_EQ(outline(read_day_tree(db, statements::all_note_days)),
-              (std::vector<std::string> {"1901年/0/19010000", "  01月/1/19010100", "    01日/13/19010101"}));
+              (std::vector<std::string> {"19010000", "  19010100", "    19010101"}));
 }
 
 // The managers' queries return the days, never the rows: each day once,

@@ -19,6 +19,7 @@ public:
     {
         ++fills;
         header = month.year_text + "-" + month.month_text;
+        shown = month;
     }
     void show_tasks() override { ++task_shows; }
     void show_note(const std::string& text) override { note = text; }
@@ -26,6 +27,7 @@ public:
     int fills = 0;
     int task_shows = 0;
     std::string header;
+    MonthModel shown;   // the last month drawn
     std::string note;
 };
 

@@ -33,7 +33,7 @@ protected:
         replace_day_note(state.database, "20240315", "十五日便笺");
         replace_day_note(state.database, "20240316", "十六日便笺");
         using namespace std::chrono;
-        day.show_first_day(2024y / March / 15d);
+        day.selection.show_first_day(2024y / March / 15d);
     }
 
     const std::vector<DayTreeNode> tree = day_tree({"20240315", "20240316"});

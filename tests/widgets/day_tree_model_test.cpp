@@ -36,7 +36,7 @@ private slots:
                 for (int d = 0; d < model.rowCount(month); ++d) {
                     const QModelIndex day = model.index(d, 0, month);
                     const DayTreeNode* node = model.node(day);
-                    QCOMPARE(node->level, int(DayTreeNode::day));
+                    QVERIFY(node->level == DayTreeNode::Level::day);
                     QCOMPARE(model.index_of(node), day);
                     QCOMPARE(model.parent(day), month);
                     ++days;

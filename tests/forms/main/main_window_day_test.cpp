@@ -78,7 +78,7 @@ class MainWindowDayTest : public QObject {
         }
         return *check_;
     }
-    const TaskGrid& grid() const { return w_->day().task_grid(); }
+    const TaskGrid& grid() const { return w_->day().tasks.task_grid(); }
     MonthView* month_view() const { return w_->findChild<MonthView*>("month_view"); }
     TaskGridView* task_list() const { return w_->findChild<TaskGridView*>("sg_mon_log"); }
     QString note_shown() const { return w_->note_area()->toPlainText(); }
@@ -326,7 +326,7 @@ private slots:
         QVERIFY(press_day(20));
         QCOMPARE(w_->app_state().sel_daykey, std::string("20261220"));
         QCOMPARE(w_->app_state().sel_day, 20);
-        QCOMPARE(w_->day().selected_date(), 2026y / December / 20d);
+        QCOMPARE(w_->day().month.selected_date(), 2026y / December / 20d);
         emit month_view()->month_chosen(1);
         QCOMPARE(w_->app_state().sel_daykey, std::string("20260120"));
     }

@@ -198,6 +198,7 @@ private slots:
         else
             end_session(w);
         QVERIFY(w.shutdown_failed());
+        QCOMPARE(w.exit_status(0), 1);
         QVERIFY(!w.app_state().database.is_open());
         QCOMPARE(shown.contains(settings_file_name), interactive);
         TSQLiteDatabase check;

@@ -91,6 +91,7 @@ private slots:
         QTimer::singleShot(30000, qApp, [] { QCoreApplication::exit(99); });
         QCOMPARE(QCoreApplication::exec(), 0);
         QVERIFY(!w.shutdown_failed());
+        QCOMPARE(w.exit_status(0), 0);
         QVERIFY(!w.app_state().database.is_open());
 
         QFile settings(dir.filePath(settings_file_name));
@@ -163,6 +164,7 @@ private slots:
         QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(" | ")));
         QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(w->shutdown_failed(), fails);
+        QCOMPARE(w->exit_status(0), fails ? 1 : 0);
         QVERIFY(!w->app_state().database.is_open());
         w.reset();
 

@@ -72,7 +72,7 @@ public:
 
 private:
     MonthView* month_view() const { return w_->findChild<MonthView*>("month_view"); }
-    const TaskGrid& main_list() const { return w_->day().task_grid(); }
+    const TaskGrid& main_list() const { return w_->day().tasks.task_grid(); }
 
     // Starts the main window on 15 March 2024 with `tasks` stored.
     void start(const std::vector<std::pair<const char*, TaskRow>>& tasks)

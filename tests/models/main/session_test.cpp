@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <unistd.h>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -209,6 +210,21 @@ const UnusableDataFile unusable_data_files[] = {
 INSTANTIATE_TEST_SUITE_P(Session, UnusableDataFileTest, testing::ValuesIn(unusable_data_files),
                          [](const testing::TestParamInfo<UnusableDataFile>& info) { return info.param.name; });
 
+// A step that fails after the data file opened (the window arming its timer
+// for it) ends start-up with the connection let go, nothing written.
+TEST_F(SessionTest, AStartUpStepFailingAfterTheDatabaseOpenedClosesIt)
+{
+    store_day({open_task("跑步")});
+    const auto before = folder_contents(folder.path());
+    const SessionStart started = session.start({{}, [] { throw std::runtime_error("计时器未能启动"); }});
+    EXPECT_EQ(started.outcome, SessionStart::Outcome::failed);
+    EXPECT_EQ(started.error, "计时器未能启动");
+    EXPECT_FALSE(session.running());
+    EXPECT_FALSE(session.state().database.is_open());
+    EXPECT_TRUE(session.doformclose({0, 0}).empty());
+    EXPECT_EQ(folder_contents(folder.path()), before);
+}
+
 // Close, session end and signal all come to the one step: the first runs it,
 // the later ones store nothing, whatever changed in between.
 TEST_F(SessionTest, TheShutdownStepRunsAtMostOnce)
@@ -216,7 +232,7 @@ TEST_F(SessionTest, TheShutdownStepRunsAtMostOnce)
     store_day({open_task("跑步")});
     ASSERT_EQ(session.start().outcome, SessionStart::Outcome::ok);
     session.show_first_day();
-    ASSERT_TRUE(session.day().switch_current_task());
+    ASSERT_TRUE(session.day().tasks.switch_current_task());
 
     EXPECT_TRUE(session.doformclose({1, 2}).empty());
     EXPECT_FALSE(session.running());
@@ -245,7 +261,7 @@ TEST_F(SessionTest, AFailingStoreAtAnUnwatchedShutdownRunsEveryStep)
     std::filesystem::create_directory(settings_path());
     ASSERT_EQ(session.start().outcome, SessionStart::Outcome::ok);
     session.show_first_day();
-    ASSERT_TRUE(session.day().add_task({0, TaskState::open, "存不进去"}));
+    ASSERT_TRUE(session.day().tasks.add_task({0, TaskState::open, "存不进去"}));
     ASSERT_NE(session.taskcheck(), std::nullopt);
     session.state().database.run_statement("CREATE TRIGGER full BEFORE INSERT ON zor_schedule "
                                            "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
@@ -282,7 +298,7 @@ protected:
 // The task manager's list, not the main one, is stored under its own day.
 TEST_F(SessionWithManagerTest, ASessionEndStoresTheOpenTaskManagersList)
 {
-    TaskManagerModel tasks(session.day());
+    TaskManagerModel tasks(session.day().tasks, session.state().database);
     tasks.choose(day_node(tree, "20240316"));
     tasks.set_editing({1, TaskState::open, "管理器里加的"});
     ASSERT_EQ(tasks.add(), TaskEdit::changed);
@@ -298,7 +314,7 @@ TEST_F(SessionWithManagerTest, ASessionEndStoresTheOpenTaskManagersList)
 
 TEST_F(SessionWithManagerTest, ASessionEndStoresTheOpenNoteManagersChangedNote)
 {
-    NoteManagerModel notes(session.day());
+    NoteManagerModel notes(session.day().note, session.state().database);
     notes.choose(day_node(tree, "20240316"));
     notes.typed("关机前写的");
 

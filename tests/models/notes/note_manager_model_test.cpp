@@ -15,7 +15,7 @@ using NoteManagerModelTest = ManagerModelsTest;
 // A day whose note could not be read is never stored over.
 TEST_F(NoteManagerModelTest, ADayThatCouldNotBeReadTakesNoChange)
 {
-    NoteManagerModel notes(day);
+    NoteManagerModel notes(day.note, state.database);
     {
         TSQLiteDatabase locker;
         open_other(locker);

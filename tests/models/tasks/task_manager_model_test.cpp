@@ -14,7 +14,7 @@ namespace {
 
 TEST_F(ManagerModelsTest, ARowGoesIntoTheEditingAreaAsItStands)
 {
-    TaskManagerModel manager(day);
+    TaskManagerModel manager(day.tasks, state.database);
     manager.choose(day15);
     ASSERT_TRUE(manager.grid_for_view().select(2));
     manager.row_clicked();
@@ -38,7 +38,7 @@ TEST_F(ManagerModelsTest, ARowGoesIntoTheEditingAreaAsItStands)
 
 TEST_F(ManagerModelsTest, AFailedStoreKeepsTheDayAndItsChanges)
 {
-    TaskManagerModel manager(day);
+    TaskManagerModel manager(day.tasks, state.database);
     manager.choose(day15);
     manager.set_editing({0, TaskState::open, "不可丢"});
     ASSERT_EQ(manager.add(), TaskEdit::changed);
@@ -56,7 +56,7 @@ TEST_F(ManagerModelsTest, AFailedStoreKeepsTheDayAndItsChanges)
 // A day whose tasks could not be read is never stored over.
 TEST_F(ManagerModelsTest, ADayThatCouldNotBeReadTakesNoChange)
 {
-    TaskManagerModel tasks(day);
+    TaskManagerModel tasks(day.tasks, state.database);
     {
         TSQLiteDatabase locker;
         open_other(locker);
@@ -82,7 +82,7 @@ TEST_F(ManagerModelsTest, ADayWithRowsTheListCannotHoldExactlyTakesNoChange)
 {
     state.database.run_statement(
         "INSERT INTO zor_schedule (sDate, lb, sState, sItem) VALUES ('20240316', 'B', '进行中', NULL)");
-    TaskManagerModel tasks(day);
+    TaskManagerModel tasks(day.tasks, state.database);
     EXPECT_THROW(tasks.choose(day16), EInexactTasks);
     EXPECT_EQ(tasks.grid().row_count(), 3);
     EXPECT_EQ(tasks.grid().row(1).sItem, "外来");
@@ -105,13 +105,13 @@ TEST_F(ManagerModelsTest, ADayWithRowsTheListCannotHoldExactlyTakesNoChange)
 TEST_F(ManagerModelsTest, ShutdownStoresTheOpenManagersListAndNote)
 {
     {
-        TaskManagerModel tasks(day);
-        NoteManagerModel notes(day);
+        TaskManagerModel tasks(day.tasks, state.database);
+        NoteManagerModel notes(day.note, state.database);
         tasks.choose(day16);
         ASSERT_EQ(tasks.remove(), TaskEdit::changed);
         notes.choose(day16);
         notes.typed("关机前写的");
-        const auto failures = day.doformclose([] {});
+        const auto failures = day.shutdown.doformclose([] {});
         EXPECT_TRUE(failures.empty());
         EXPECT_NO_THROW(tasks.close());
         EXPECT_NO_THROW(notes.close());
@@ -128,8 +128,8 @@ TEST_F(ManagerModelsTest, ShutdownStoresTheOpenManagersListAndNote)
 // closing afterwards try nothing more.
 TEST_F(ManagerModelsTest, ShutdownTriesEachFailingStoreOnce)
 {
-    TaskManagerModel tasks(day);
-    NoteManagerModel notes(day);
+    TaskManagerModel tasks(day.tasks, state.database);
+    NoteManagerModel notes(day.note, state.database);
     tasks.choose(day16);
     tasks.set_editing({0, TaskState::open, "存不进去"});
     ASSERT_EQ(tasks.add(), TaskEdit::changed);
@@ -138,7 +138,7 @@ TEST_F(ManagerModelsTest, ShutdownTriesEachFailingStoreOnce)
     for (const char* table : {"zor_schedule", "zor_note"})
         state.database.run_statement((std::string("CREATE TRIGGER full_") + table + " BEFORE INSERT ON " + table +
                                       " BEGIN SELECT RAISE(ABORT, 'disk full'); END").c_str());
-    const auto failures = day.doformclose([] {});
+    const auto failures = day.shutdown.doformclose([] {});
     ASSERT_EQ(failures.size(), 2u) << testing::PrintToString(failures);
     EXPECT_THAT(failures[0], testing::HasSubstr("zor_schedule"));
     EXPECT_THAT(failures[1], testing::HasSubstr("zor_note"));
@@ -151,8 +151,8 @@ TEST_F(ManagerModelsTest, ShutdownTriesEachFailingStoreOnce)
 TEST_F(ManagerModelsTest, ClosingWithoutStoringDropsTheChanges)
 {
     {
-        TaskManagerModel tasks(day);
-        NoteManagerModel notes(day);
+        TaskManagerModel tasks(day.tasks, state.database);
+        NoteManagerModel notes(day.note, state.database);
         tasks.choose(day16);
         ASSERT_EQ(tasks.remove(), TaskEdit::changed);
         notes.choose(day16);
@@ -162,7 +162,7 @@ TEST_F(ManagerModelsTest, ClosingWithoutStoringDropsTheChanges)
         EXPECT_FALSE(state.tasks_dirty);
         EXPECT_FALSE(notes.changed());
     }
-    EXPECT_TRUE(day.doformclose([] {}).empty());
+    EXPECT_TRUE(day.shutdown.doformclose([] {}).empty());
     TSQLiteDatabase check;
     open_other(check);
     EXPECT_EQ(load_day_tasks(check, "20240316").size(), 1u);
@@ -173,7 +173,7 @@ TEST_F(ManagerModelsTest, ClosingWithoutStoringDropsTheChanges)
 // placeholder row left takes neither, and a new task enables both again.
 TEST_F(ManagerModelsTest, DeletingTheLastTaskDisablesEditAndDelete)
 {
-    TaskManagerModel manager(day);
+    TaskManagerModel manager(day.tasks, state.database);
     manager.choose(day15);
     ASSERT_EQ(manager.grid().row_count(), 3);
 
