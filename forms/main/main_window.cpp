@@ -41,14 +41,15 @@ constexpr int page_list_height = page_button_top - 3;
 
 } // namespace
 
-TFRM_Date::TFRM_Date(std::string program_folder, const Clock& clock, QWidget* parent)
-    : TFRM_Date(SessionFolders {program_folder, {program_folder, {}}}, clock, parent)
+TFRM_Date::TFRM_Date(std::string program_folder, const Clock& clock, QWidget* parent, int lock_wait)
+    : TFRM_Date(SessionFolders {program_folder, {program_folder, {}}}, clock, parent, lock_wait)
 {
 }
 
-TFRM_Date::TFRM_Date(SessionFolders folders, const Clock& clock, QWidget* parent)
+TFRM_Date::TFRM_Date(SessionFolders folders, const Clock& clock, QWidget* parent, int lock_wait)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      session_(std::make_unique<AppSession>(std::move(folders), clock, static_cast<DayView&>(*this))),
+      session_(std::make_unique<AppSession>(std::move(folders), clock, static_cast<DayView&>(*this),
+                                            lock_wait)),
       state_(session_->state()),
       day_(session_->day()),
       clock_(clock),

@@ -6,6 +6,7 @@
 
 #include "models/main/day_view.h"
 #include "models/main/dock_controller.h"
+#include "store/sqlite_database.h"
 
 #include <QWidget>
 
@@ -39,10 +40,13 @@ public:
 
     // Runs the whole start-up. `folders` names the program's folder and
     // where the settings file and the data file live; `clock` answers every
-    // "what day is it".
-    TFRM_Date(SessionFolders folders, const Clock& clock, QWidget* parent = nullptr);
+    // "what day is it"; `lock_wait` (milliseconds) is how long a statement
+    // waits for another program's lock on the data file (tests that hold
+    // locks on purpose shorten it).
+    TFRM_Date(SessionFolders folders, const Clock& clock, QWidget* parent = nullptr, int lock_wait = lock_wait_ms);
     // The same with the program and its data in one folder.
-    TFRM_Date(std::string program_folder, const Clock& clock, QWidget* parent = nullptr);
+    TFRM_Date(std::string program_folder, const Clock& clock, QWidget* parent = nullptr,
+              int lock_wait = lock_wait_ms);
     ~TFRM_Date() override;
 
     // Another copy was already running: this one read and wrote nothing.

@@ -9,16 +9,17 @@
 
 #include <exception>
 
-AppSession::AppSession(SessionFolders folders, const Clock& clock, DayView& view)
+AppSession::AppSession(SessionFolders folders, const Clock& clock, DayView& view, int lock_wait)
     : clock_(clock), day_(state_, view), anniversary_reminder_(state_.database)
 {
+    state_.database.set_lock_wait(lock_wait);
     state_.program_folder = std::move(folders.program_folder);
     state_.data_folder = std::move(folders.data.folder);
     data_folder_refusal_ = std::move(folders.data.refusal);
 }
 
-AppSession::AppSession(std::string program_folder, const Clock& clock, DayView& view)
-    : AppSession(SessionFolders {program_folder, {program_folder, {}}}, clock, view)
+AppSession::AppSession(std::string program_folder, const Clock& clock, DayView& view, int lock_wait)
+    : AppSession(SessionFolders {program_folder, {program_folder, {}}}, clock, view, lock_wait)
 {
 }
 

@@ -53,10 +53,12 @@ class AppSession {
 public:
     // `folders` names the program's folder and the data's; `clock` answers
     // every "what day is it"; `view` redraws the day. A refusal in the data
-    // folder's choice leads the text of a start-up that fails.
-    AppSession(SessionFolders folders, const Clock& clock, DayView& view);
+    // folder's choice leads the text of a start-up that fails. `lock_wait`
+    // (milliseconds) is how long a statement waits for another program's
+    // lock on the data file once started.
+    AppSession(SessionFolders folders, const Clock& clock, DayView& view, int lock_wait = lock_wait_ms);
     // One folder holds the program and its data.
-    AppSession(std::string program_folder, const Clock& clock, DayView& view);
+    AppSession(std::string program_folder, const Clock& clock, DayView& view, int lock_wait = lock_wait_ms);
     ~AppSession();
     AppSession(const AppSession&) = delete;
     AppSession& operator=(const AppSession&) = delete;

@@ -280,8 +280,10 @@ TEST_F(SQLiteDatabaseTest, AMomentsLockIsWaitedFor)
 
 // A lock that outlasts the wait fails with the explanation before SQLite's
 // text; the statements after it fail without waiting again until one succeeds.
+// (The wait, shortened on the open connection, is waited out once.)
 TEST_F(SQLiteDatabaseTest, ALongLockFailsExplainedAndIsWaitedForOncePerRun)
 {
+    db.set_lock_wait(100);
     OtherProgramsLock lock(path, 1h);
     const std::string text = failure_of<ESQLiteException>(
         [&] { db.run_statement(statements::insert_task, {"20240101", "A", "进行中", "not saved"}); });

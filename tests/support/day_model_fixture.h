@@ -5,6 +5,7 @@
 #include "models/main/day_model.h"
 #include "models/tasks/task_store.h"
 #include "store/database_file.h"
+#include "tests/support/lock_wait.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +39,7 @@ protected:
     DayModelTest()
     {
         state.program_folder = folder.path().string() + "/";
+        state.database.set_lock_wait(test_lock_wait);
         open_or_create_database(state.database, folder.file(data_file_name));
     }
 

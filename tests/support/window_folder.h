@@ -1,11 +1,13 @@
 #pragma once
 // A main window started in a temporary program folder of its own, with the
-// test's own connection to its data file for preparing and checking.
+// test's own connection to its data file for preparing and checking. The
+// window waits test_lock_wait for another program's lock.
 
 #include "forms/main/main_window.h"
 #include "models/main/clock.h"
 #include "store/database_file.h"
 #include "tests/support/fixed_clock.h"
+#include "tests/support/lock_wait.h"
 
 #include <QTemporaryDir>
 
@@ -36,7 +38,7 @@ public:
             prepare(setup);
         }
         clock_ = std::make_unique<FixedClock>(today);
-        window_ = std::make_unique<TFRM_Date>(folder(), *clock_);
+        window_ = std::make_unique<TFRM_Date>(folder(), *clock_, nullptr, test_lock_wait);
         window_->show();
         return window_.get();
     }
