@@ -69,6 +69,7 @@ wait_frame_centred "$editor"
 check_wm_buttons "$editor"
 # Enter in the date field presses "确定(&S)", which stores and closes.
 click_in "$editor" $((66 + 60)) $((264 + 12))
+wait_focus "$editor"
 press_keys Return
 wait_no_window_named 纪念日提醒
 
@@ -79,6 +80,7 @@ dialog=$NAMED
 wait_frame_centred "$dialog"
 check_wm_buttons "$dialog"
 click_in "$dialog" $((23 + 140)) $((157 + 50))        # the empty text field
+wait_focus "$dialog"
 press_keys alt+s
 wait_until 20 eval 'box=$(boxes_of "$pid" "$win" | grep -vx "$dialog" | head -n 1); [ -n "$box" ]' \
     || fail "no refusal box"

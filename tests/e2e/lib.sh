@@ -281,10 +281,11 @@ data_file_readable() { sqlite3 "$APPDIR/vkomtpn.db" "SELECT COUNT(*) FROM zor_co
 
 # Another program, a sqlite3 shell, holds an exclusive lock on the data file
 # from lock_data_file until unlock_data_file: every read and write of the
-# program fails "database is locked" meanwhile. Bash forgets a coprocess's
+# program fails "database is locked" meanwhile. The shell takes the lock once
+# a read of the program in progress is over. Bash forgets a coprocess's
 # variables once it ends: they are kept here.
 lock_data_file() {
-    coproc LOCKER { sqlite3 "$APPDIR/vkomtpn.db"; }
+    coproc LOCKER { sqlite3 -cmd ".timeout 10000" "$APPDIR/vkomtpn.db"; }
     LOCKER_SHELL=$LOCKER_PID
     LOCK_INPUT=${LOCKER[1]}
     E2E_PIDS="${E2E_PIDS:-} $LOCKER_SHELL"

@@ -27,6 +27,7 @@ dialog=$BOX
 # The date field (156 x 25 at (24, 47)) starts at today: a week on or back,
 # stepping its day part from the end of the text.
 click_in "$dialog" $((24 + 100)) $((47 + 12))
+wait_focus "$dialog"
 xdotool key --window "$dialog" End
 xdotool key --window "$dialog" --repeat 7 --delay 20 "$key"
 click_in "$dialog" $((96 + 37)) $((152 + 12))    # "确定": 75 x 25 at (96, 152)

@@ -31,11 +31,12 @@ wait_until 15 settings_has "taskhint_use=1" || fail "settings file: $(cat "$APPD
 for line in desktoplink=1 autorun=1 taskhint_time=2 form_blend=255; do
     settings_has "$line" || fail "no $line in: $(cat "$APPDIR/vkoset.trvi")"
 done
-wait_until 1 test -e "$autostart" || fail "the helper wrote no autostart entry"
+# The helper runs after the settings file is written, as a process of its own.
+wait_until 20 test -e "$autostart" || fail "the helper wrote no autostart entry"
 grep -qx "Exec=\"$APPDIR/Kelvara\"" "$autostart" || fail "autostart entry: $(cat "$autostart")"
-wait_until 1 test -e "$shortcut" || fail "the helper wrote no desktop shortcut"
+wait_until 20 test -e "$shortcut" || fail "the helper wrote no desktop shortcut"
 grep -qx "Path=$APPDIR/" "$shortcut" || fail "shortcut: $(cat "$shortcut")"
-[ -z "$(boxes_of "$pid" "$main")" ] || fail "the options dialog is still open"
+wait_no_box_of "$pid" "$main"
 
 stop_app "$pid"
 echo "options_helper: ok"

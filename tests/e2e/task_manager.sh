@@ -53,6 +53,7 @@ wait_pixel_not "$mark_x" "$mark_y" "$task_mark_colour"
 click_at $(tree_row 2)
 wait_pixel $(list_row 1) "$done_colour"
 click_in "$manager" $((198 + 100)) $((351 + 40))   # the text field
+wait_focus "$manager"
 type_text "e2e new task"
 button 198                                  # "增加(&A)"
 wait_pixel $(list_row 1) "$open_colour"

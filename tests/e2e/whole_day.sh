@@ -35,6 +35,7 @@ add_task() {
     wait_window_size "$dialog" 325x315
     if [ $# -gt 1 ]; then click_in "$dialog" "$2" "$3"; fi
     click_in "$dialog" $((23 + 140)) $((157 + 50))        # the text field
+    wait_focus "$dialog"
     type_text "$1"
     click_in "$dialog" $((148 + 37)) $((277 + 12))        # "确定(&S)"
     wait_no_window_named "新建任务"
@@ -104,6 +105,7 @@ write_note() {
     wait_window_of_size "$pid" 697x529
     local editor=$BOX
     click_in "$editor" $((80 + 200)) $((84 + 100))       # the writing area
+    wait_focus "$editor"
     type_text "dentist at three"
     click_in "$editor" $((481 + 37)) $((460 + 12))       # "确定(&S)"
     wait_window_gone "$pid" "$editor"
@@ -132,6 +134,7 @@ add_anniversary() {
     local X Y WIDTH HEIGHT SCREEN WINDOW
     window_geometry "$dialog"
     double_click_at $((X + 66 + 10)) $((Y + 264 + 12))
+    wait_focus "$dialog"
     type_text "${anniversary//-/}"
     click_in "$dialog" $((66 + 200)) $((298 + 26))        # "说明："
     type_text "wedding anniversary"
@@ -180,6 +183,7 @@ manage_notes() {
     double_click_at $(manager_tree_row "$manager" 1)
     click_at $(manager_tree_row "$manager" 2)
     click_in "$manager" $((198 + 300)) $((8 + 300))      # the text, below its end
+    wait_focus "$manager"
     press_keys ctrl+End
     type_text "; call mother"
     click_in "$manager" $((579 + 37)) $((446 + 12))      # "关闭"
