@@ -355,7 +355,7 @@ row_y() { echo $((task_row_y + 21 * ($1 - 1))); }
 click_day() {
     local x y
     read -r x y < <(day_cell "$1")
-    xdotool mousemove --sync "$x" "$y" click 1
+    click_at "$x" "$y"
 }
 
 # Colours of a task row in the list: in progress, finished (or no task).
@@ -519,8 +519,18 @@ wait_window_of_size() {
 # --- Mouse and keyboard -----------------------------------------------------------
 
 # Clicks, or double-clicks, the left button at screen point ($1, $2).
-click_at() { xdotool mousemove --sync "$1" "$2" click 1; }
-double_click_at() { xdotool mousemove --sync "$1" "$2" click --repeat 2 --delay 60 1; }
+click_at() { move_pointer "$1" "$2"; xdotool click 1; }
+double_click_at() { move_pointer "$1" "$2"; xdotool click --repeat 2 --delay 60 1; }
+
+# Moves the pointer to screen point ($1, $2) and waits until the server has it
+# there. xdotool's --sync waits for a motion, which never comes when the
+# pointer is there already: then it is left where it is.
+move_pointer() {
+    local at
+    at=$(xdotool getmouselocation --shell 2>/dev/null | sed -n 's/^[XY]=//p' | tr '\n' ' ')
+    [ "$at" = "$1 $2 " ] && return 0
+    timeout 10 xdotool mousemove --sync "$1" "$2" || fail "the pointer did not move to $1, $2"
+}
 
 # Clicks at ($2, $3) from the top-left corner of window $1: a control of a box,
 # given by its place in the box.

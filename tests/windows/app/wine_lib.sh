@@ -73,8 +73,8 @@ sql_between_actions() {
 }
 
 # Runs a Windows program of the prefix ("reg", a test program) in the
-# foreground, its output on stdout.
-wine_run() { "$WINE" "$@" 2>/dev/null; }
+# foreground, its output on stdout; one that has not ended within 60 s fails.
+wine_run() { timeout 60 "$WINE" "$@" 2>/dev/null; }
 
 # Process $1 shows a message box as its only window: the box is copied with
 # Ctrl+C, as Qt's boxes allow, and the copy, read from the prefix's clipboard
