@@ -110,8 +110,10 @@ write_note() {
     click_in "$editor" $((481 + 37)) $((460 + 12))       # "确定(&S)"
     wait_window_gone "$pid" "$editor"
 
-    expect "note of today" "$(note_of "$today")" "dentist at three"
+    # The note is stored once the editor has closed, then the month grid
+    # shows its mark.
     wait_pixel $(note_mark "$today") "$note_mark_colour"
+    expect "note of today" "$(note_of "$today")" "dentist at three"
     wait_note_shown
 }
 
