@@ -289,8 +289,6 @@ lock_data_file() {
     LOCKER_SHELL=$LOCKER_PID
     LOCK_INPUT=${LOCKER[1]}
     E2E_PIDS="${E2E_PIDS:-} $LOCKER_SHELL"
-    # The lock waits for a read of the program's that may be under way.
-    echo ".timeout 10000" >&"$LOCK_INPUT"
     echo "BEGIN EXCLUSIVE;" >&"$LOCK_INPUT"
     wait_until 10 eval '! data_file_readable' || fail "the data file could not be locked"
 }
