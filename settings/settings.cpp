@@ -45,6 +45,8 @@ Settings read_settings(const std::string& path)
     read_int(file, "note_fontsize", settings.note_fontsize);
     read_text(file, "taskhint_use", settings.taskhint_use);
     read_int(file, "taskhint_time", settings.taskhint_time);
+    read_text(file, "holiday_marks", settings.holiday_marks);
+    read_text(file, "week_start", settings.week_start);
     return settings;
 }
 
@@ -102,6 +104,8 @@ void write_settings(const std::string& path, const Settings& settings)
     write_field(file, "note_fontsize", &Settings::note_fontsize, settings);
     write_field(file, "taskhint_use", &Settings::taskhint_use, settings);
     write_field(file, "taskhint_time", &Settings::taskhint_time, settings);
+    write_field(file, "holiday_marks", &Settings::holiday_marks, settings);
+    write_field(file, "week_start", &Settings::week_start, settings);
     try {
         file.save(path);
     } catch (const std::runtime_error& e) {
@@ -117,6 +121,16 @@ std::string settings_save_failure(const std::string& path)
 bool flag_on(const std::string& flag)
 {
     return flag == "1";
+}
+
+bool holiday_marks_shown(const Settings& settings)
+{
+    return settings.holiday_marks != "0";
+}
+
+bool week_starts_monday(const Settings& settings)
+{
+    return settings.week_start == "1";
 }
 
 int applied_form_blend(const Settings& settings)

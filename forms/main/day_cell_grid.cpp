@@ -1,8 +1,13 @@
 #include "forms/main/day_cell_grid.h"
 
+#include <algorithm>
+
+#include <QFontMetrics>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QToolTip>
 
 #include "widgets/conversions.h"
 
@@ -13,11 +18,17 @@ constexpr QColor task_outline(0, 128, 0);
 constexpr QColor note_fill(166, 202, 240);
 constexpr QColor note_outline(0, 0, 255);
 
+// The largest side of the "休"/"班" mark's square.
+constexpr int holiday_mark_largest = 11;
+
+// The texts, and right of each day number half the gap to the next column,
+// which the "休"/"班" mark may take.
 QRect cell_area()
 {
+    const int half_gap = (DayCellGrid::day_rect(2).left() - DayCellGrid::day_rect(1).right() - 1) / 2;
     QRect area;
     for (int n = 1; n <= day_cell_count; ++n)
-        area |= DayCellGrid::day_rect(n) | DayCellGrid::lunar_rect(n);
+        area |= DayCellGrid::day_rect(n).adjusted(0, 0, half_gap, 0) | DayCellGrid::lunar_rect(n);
     return area;
 }
 
@@ -30,10 +41,28 @@ void paint_outlined_box(QPainter& painter, const QRect& rect, QColor fill, QColo
 }
 
 DayCellGrid::DayCellGrid(const QFont& day_font, const QFont& lunar_font, QWidget* month_view)
-    : QWidget(month_view), day_font_(day_font), lunar_font_(lunar_font)
+    : QWidget(month_view), day_font_(day_font), lunar_font_(lunar_font), holiday_font_(lunar_font)
 {
     setObjectName(QStringLiteral("day_cells"));
     setGeometry(cell_area());
+    holiday_font_.setBold(false);
+
+    // The mark starts right of the ink of the widest day number, drawn centred
+    // as the number is, and may use half the gap to the next column, never
+    // more; its character fills it.
+    const QFontMetrics metrics(day_font_);
+    const int width = day_rect(1).width();
+    int ink_right = 0;
+    for (int day = 1; day <= 31; ++day) {
+        const QString text = QString::number(day);
+        const int left = (width - metrics.horizontalAdvance(text)) / 2;
+        ink_right = std::max(ink_right, left + metrics.boundingRect(text).right());
+    }
+    const int half_gap = (day_rect(2).left() - day_rect(1).right() - 1) / 2;
+    holiday_mark_left_ = ink_right + 2;
+    holiday_mark_side_ = std::clamp(width + half_gap - holiday_mark_left_, 8, holiday_mark_largest);
+    holiday_mark_left_ = width + half_gap - holiday_mark_side_;
+    holiday_font_.setPixelSize(holiday_mark_side_ - 1);
 }
 
 QRect DayCellGrid::day_rect(int n)
@@ -62,6 +91,12 @@ QRect DayCellGrid::note_mark_rect(int n)
     return QRect(day.left() + 2, day.top() + 11, 6, 6);
 }
 
+QRect DayCellGrid::holiday_mark_rect(int n) const
+{
+    const QRect day = day_rect(n);
+    return QRect(day.left() + holiday_mark_left_, day.top(), holiday_mark_side_, holiday_mark_side_);
+}
+
 void DayCellGrid::show_cells(const std::array<DayCell, day_cell_count>& cells)
 {
     for (int n = 1; n <= day_cell_count; ++n) {
@@ -76,11 +111,13 @@ void DayCellGrid::show_cells(const std::array<DayCell, day_cell_count>& cells)
         look.lunar_colour = qt_colour(cell.lunar_colour);
         look.task_mark = cell.task_mark;
         look.note_mark = cell.note_mark;
+        look.holiday = cell.used ? cell.holiday : HolidayKind::none;
+        look.holiday_tip = look.holiday == HolidayKind::none ? QString() : qt_text(cell.holiday_tip);
 
         if (look == looks_[n - 1])
             continue;
         looks_[n - 1] = std::move(look);
-        update((day_rect(n) | lunar_rect(n)).translated(-pos()));
+        update((day_rect(n) | lunar_rect(n) | holiday_mark_rect(n)).translated(-pos()));
     }
 }
 
@@ -120,6 +157,59 @@ void DayCellGrid::paintEvent(QPaintEvent*)
         write(day_rect(n).translated(-origin), day_font_, look.day_text, look.day_colour);
         write(lunar_rect(n).translated(-origin), lunar_font_, look.lunar_text, look.lunar_colour);
     }
+
+    // The "休"/"班" marks last, over everything beneath them. At 100 % the
+    // character has a few pixels only: drawn without smoothing, its strokes stay
+    // white instead of blurring into the ground.
+    QFont holiday_font = holiday_font_;
+    if (painter.device()->devicePixelRatioF() < 1.25)
+        holiday_font.setStyleStrategy(QFont::NoAntialias);
+    painter.setFont(holiday_font);
+    for (int n = 1; n <= day_cell_count; ++n) {
+        const Look& look = looks_[n - 1];
+        if (!look.used || look.holiday == HolidayKind::none)
+            continue;
+        const bool off = look.holiday == HolidayKind::off_day;
+        const QRect rect = holiday_mark_rect(n).translated(-origin);
+        painter.fillRect(rect, qt_colour(off ? month_colours::holiday_off : month_colours::holiday_work));
+        painter.setPen(qt_colour(month_colours::holiday_text));
+        painter.drawText(rect, Qt::AlignCenter, off ? QStringLiteral("休") : QStringLiteral("班"));
+    }
+}
+
+QString DayCellGrid::tooltip_at(QPoint at) const
+{
+    for (int n = 1; n <= day_cell_count; ++n) {
+        const Look& look = looks_[n - 1];
+        if (look.used && !look.holiday_tip.isEmpty() && holiday_tip_rect(n).contains(at))
+            return look.holiday_tip;
+    }
+    return {};
+}
+
+QRect DayCellGrid::holiday_tip_rect(int n) const
+{
+    return day_rect(n) | lunar_rect(n) | holiday_mark_rect(n);
+}
+
+bool DayCellGrid::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QPoint at = help->pos() + pos();
+    const QString tip = tooltip_at(at);
+    if (tip.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    for (int n = 1; n <= day_cell_count; ++n)
+        if (holiday_tip_rect(n).contains(at)) {
+            QToolTip::showText(help->globalPos(), tip, this, holiday_tip_rect(n).translated(-pos()));
+            break;
+        }
+    return true;
 }
 
 DayCellGrid::Target DayCellGrid::target_at(QPoint pos) const

@@ -1,6 +1,6 @@
 #pragma once
 // The 37 day cells of the month view, painted by one widget: per cell a day
-// number, a lunar text and the task and note marks. It looks and answers the
+// number, a lunar text, the task and note marks and the "休"/"班" mark. It looks and answers the
 // mouse as 37 x 4 separate controls would, at a fraction of their cost.
 
 #include <QColor>
@@ -32,6 +32,8 @@ public:
         QColor lunar_colour;
         bool task_mark = false;
         bool note_mark = false;
+        HolidayKind holiday = HolidayKind::none;  // the "休" or "班" mark
+        QString holiday_tip;                      // shown when the mouse rests on the cell
 
         bool operator==(const Look&) const = default;
     };
@@ -51,6 +53,12 @@ public:
     static QRect lunar_rect(int n);
     static QRect task_mark_rect(int n);
     static QRect note_mark_rect(int n);
+    // The "休"/"班" mark of cell n: at the top right of its day number, right of
+    // the widest day number and within the cell's column.
+    QRect holiday_mark_rect(int n) const;
+    // The tooltip of a marked day under `at` (month view coordinates):
+    // "春节 · 放假", "春节 · 调休上班"; empty elsewhere.
+    QString tooltip_at(QPoint at) const;
 
 signals:
     // Any mouse button went down on the day number or lunar text of the day.
@@ -59,6 +67,7 @@ signals:
     void day_clicked(int day);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -73,11 +82,15 @@ private:
 
     Target target_at(QPoint pos) const;
     QRect target_rect(Target target) const;
+    QRect holiday_tip_rect(int n) const;
     void press(QMouseEvent* event);
 
     std::array<Look, day_cell_count> looks_{};
     QFont day_font_;
     QFont lunar_font_;
+    QFont holiday_font_;
+    int holiday_mark_left_ = 0;  // from the day number rectangle's left edge
+    int holiday_mark_side_ = 0;
     // The text the buttons went down on: it receives the mouse until all are up.
     Target pressed_;
 };

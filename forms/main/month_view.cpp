@@ -183,12 +183,24 @@ void MonthView::build_header()
 
 void MonthView::build_weekdays()
 {
-    static const char* const names[7] = {"星期日", "星期一", "星期二", "星期三", "星期四", "星期五", "星期六"};
     for (int column = 0; column < 7; ++column) {
-        const QColor colour = column == 0 || column == 6 ? red : black;
         const QByteArray name = "weekday_label_" + QByteArray::number(column);
-        make_label(this, name.constData(), QString::fromUtf8(names[column]), QRect(19 + 40 * column, 37, 36, 17),
-                   yahei_font(), colour, Qt::AlignCenter);
+        weekday_labels_[column] = make_label(this, name.constData(), QString(), QRect(19 + 40 * column, 37, 36, 17),
+                                             yahei_font(), black, Qt::AlignCenter);
+    }
+    show_weekdays(WeekStart::sunday);
+}
+
+void MonthView::show_weekdays(WeekStart start)
+{
+    week_start_ = start;
+    const std::array<const char*, 7> names = weekday_names(start);
+    for (int column = 0; column < 7; ++column) {
+        QLabel* label = weekday_labels_[column];
+        label->setText(QString::fromUtf8(names[column]));
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, weekend_column_of(column, start) ? red : black);
+        label->setPalette(palette);
     }
 }
 
@@ -203,6 +215,8 @@ void MonthView::show_month(const MonthModel& model)
         Label_star_->adjustSize();
     }
 
+    if (model.week_start != week_start_)
+        show_weekdays(model.week_start);
     day_cells_->show_cells(model.cells);
 
     if (model.selected_cell > 0) {

@@ -6,6 +6,8 @@
 
 #include "models/main/month_cells.h"
 
+#include <array>
+
 class QLabel;
 class QMenu;
 class ArrowButton;
@@ -55,6 +57,7 @@ protected:
 private:
     void build_header();
     void build_weekdays();
+    void show_weekdays(WeekStart start);
 
     ArrowButton* sb_date_left_ = nullptr;
     ArrowButton* sb_date_right_ = nullptr;
@@ -67,4 +70,6 @@ private:
     QMenu* MenuYear_ = nullptr;
     QWidget* selection_box_ = nullptr;
     DayCellGrid* day_cells_ = nullptr;
+    std::array<QLabel*, 7> weekday_labels_{};
+    WeekStart week_start_ = WeekStart::sunday;  // of the weekday row shown
 };

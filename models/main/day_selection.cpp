@@ -17,7 +17,9 @@ year_month_day MonthShown::selected_date() const
 
 void MonthShown::fill_month(year_month_day date)
 {
-    view_.show_month(month_model(date, state_.database));
+    const MonthOptions options{week_starts_monday(state_.settings) ? WeekStart::monday : WeekStart::sunday,
+                               holiday_marks_shown(state_.settings) ? &state_.holidays : nullptr};
+    view_.show_month(month_model(date, state_.database, options));
     shown_ = {int(date.year()), int(unsigned(date.month()))};
 }
 

@@ -20,10 +20,15 @@ std::string first_character(const std::string& text)
     return text.substr(0, std::max<std::size_t>(1, utf8_sequence_length(text)));
 }
 
-// Sunday and Saturday columns are painted red.
-bool weekend_column(int cell)
+// The "休"/"班" mark of a date and its tooltip.
+void set_holiday(DayCell& cell, year_month_day date, const HolidayCalendar* holidays)
 {
-    return cell % 7 == 1 || cell % 7 == 0;
+    if (!holidays)
+        return;
+    if (const HolidayMark* mark = holidays->mark(date)) {
+        cell.holiday = mark->off_day ? HolidayKind::off_day : HolidayKind::work_day;
+        cell.holiday_tip = mark->name + (mark->off_day ? " · 放假" : " · 调休上班");
+    }
 }
 
 // The lunar label's text and colour for one day; later rules replace earlier ones.
@@ -66,15 +71,33 @@ year_month_day clamped_date(int year, int month, int day)
            std::chrono::day{static_cast<unsigned>(clamped)};
 }
 
-int cell_of_date(year_month_day date)
+std::array<const char*, 7> weekday_names(WeekStart start)
 {
-    const weekday first{sys_days{date.year() / date.month() / 1}};
-    return static_cast<int>(first.c_encoding() + static_cast<unsigned>(date.day()));
+    if (start == WeekStart::monday)
+        return {"星期一", "星期二", "星期三", "星期四", "星期五", "星期六", "星期日"};
+    return {"星期日", "星期一", "星期二", "星期三", "星期四", "星期五", "星期六"};
 }
 
-MonthModel month_model(year_month_day date, const DayMarkLookup& has_tasks, const DayMarkLookup& has_note)
+bool weekend_column_of(int column, WeekStart start)
+{
+    if (start == WeekStart::monday)
+        return column == 5 || column == 6;
+    return column == 0 || column == 6;
+}
+
+int cell_of_date(year_month_day date, WeekStart start)
+{
+    const weekday first{sys_days{date.year() / date.month() / 1}};
+    // Columns counted from Sunday (c_encoding 0-6) or from Monday (iso_encoding 1-7).
+    const unsigned column = start == WeekStart::monday ? first.iso_encoding() - 1 : first.c_encoding();
+    return static_cast<int>(column + static_cast<unsigned>(date.day()));
+}
+
+MonthModel month_model(year_month_day date, const DayMarkLookup& has_tasks, const DayMarkLookup& has_note,
+                       const MonthOptions& options)
 {
     MonthModel model;
+    model.week_start = options.week_start;
     const int year = static_cast<int>(date.year());
     const int month = static_cast<int>(static_cast<unsigned>(date.month()));
     const int selected_day = static_cast<int>(static_cast<unsigned>(date.day()));
@@ -85,12 +108,12 @@ MonthModel month_model(year_month_day date, const DayMarkLookup& has_tasks, cons
 
     for (int n = 1; n <= day_cell_count; ++n) {
         DayCell& cell = model.cells[n - 1];
-        const bool weekend = weekend_column(n);
+        const bool weekend = weekend_column_of((n - 1) % 7, options.week_start);
         cell.day_colour = weekend ? month_colours::weekend : month_colours::day_number;
         cell.lunar_colour = weekend ? month_colours::weekend : month_colours::lunar_text;
     }
 
-    const int first = cell_of_date(std::chrono::year{year} / date.month() / 1);
+    const int first = cell_of_date(std::chrono::year{year} / date.month() / 1, options.week_start);
     const int count = days_of_month(year, month);
     for (int d = 1; d <= count; ++d) {
         const int n = first + d - 1;
@@ -113,6 +136,7 @@ MonthModel month_model(year_month_day date, const DayMarkLookup& has_tasks, cons
         }
 
         set_lunar_text(cell, cell_date);
+        set_holiday(cell, cell_date, options.holidays);
 
         if (d == selected_day) {
             model.selected_cell = n;
@@ -123,7 +147,7 @@ MonthModel month_model(year_month_day date, const DayMarkLookup& has_tasks, cons
     return model;
 }
 
-MonthModel month_model(year_month_day date, TSQLiteDatabase& database)
+MonthModel month_model(year_month_day date, TSQLiteDatabase& database, const MonthOptions& options)
 {
     // The month's look-ups share one read transaction: on their own, each of the
     // up to 62 queries would take and drop the file lock and re-check the journal,
@@ -139,7 +163,7 @@ MonthModel month_model(year_month_day date, TSQLiteDatabase& database)
     }
     return month_model(
         date, [&database](const std::string& key) { return day_has_tasks(database, key); },
-        [&database](const std::string& key) { return day_has_note(database, key); });
+        [&database](const std::string& key) { return day_has_note(database, key); }, options);
 }
 
 YearMonth month_before(YearMonth shown)

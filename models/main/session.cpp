@@ -1,5 +1,7 @@
 #include "models/main/session.h"
 
+#include "calendar/holiday_files.h"
+#include "common/gbk.h"
 #include "common/program_files.h"
 #include "common/single_instance.h"
 #include "models/anniversaries/task_reminder.h"
@@ -7,6 +9,7 @@
 #include "settings/settings.h"
 #include "store/database_file.h"
 
+#include <cstdio>
 #include <exception>
 
 AppSession::AppSession(SessionFolders folders, const Clock& clock, DayView& view, int lock_wait)
@@ -82,6 +85,18 @@ void AppSession::initvar()
 void AppSession::initapp_fromlocalset()
 {
     state_.settings = read_settings(state_.data_folder + settings_file_name);
+    read_holidays();
+}
+
+void AppSession::read_holidays()
+{
+    const std::string folder = state_.data_folder + holiday_folder_name;
+    HolidayFiles files = read_holiday_folder(path_from_utf8(folder));
+    for (const RefusedHolidayFile& refused : files.refused)
+        std::fprintf(stderr, "节假日文件未使用：%s/%s：%s\n", folder.c_str(), refused.file_name.c_str(),
+                     refused.reason.c_str());
+    state_.holidays = holiday_calendar_with(files);
+    state_.refused_holiday_files = std::move(files.refused);
 }
 
 void AppSession::initapp_fromfx()

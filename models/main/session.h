@@ -76,8 +76,12 @@ public:
     bool apponlyonetime();
     // The program and data folders end in a separator; both flags cleared.
     void initvar();
-    // The settings: the defaults overlaid with the settings file, when it exists.
+    // The settings: the defaults overlaid with the settings file, when it exists;
+    // then the holiday arrangements.
     void initapp_fromlocalset();
+    // The built-in holiday years overlaid with the files of the data folder's
+    // "holidays" folder; each file not used is named on standard error.
+    void read_holidays();
     // The data file opened, created whole when it is missing.
     void initapp_fromfx();
 

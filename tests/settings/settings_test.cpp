@@ -65,6 +65,10 @@ TEST_F(SettingsTest, ReadingRules)
                            s.taskhint_use = "\"0'"; }},
         {"byte-order mark", "\xEF\xBB\xBF[option]\r\nform_blend=100\r\n", [](Settings& s) { s.form_blend = 100; }},
         {"empty file", "", [](Settings&) {}},
+        {"holiday marks off, weeks from Monday", "[option]\r\nholiday_marks=0\r\nweek_start=1\r\n",
+         [](Settings& s) { s.holiday_marks = "0", s.week_start = "1"; }},
+        {"unknown holiday choices kept as read", "[option]\r\nholiday_marks=2\r\nweek_start=monday\r\n",
+         [](Settings& s) { s.holiday_marks = "2", s.week_start = "monday"; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -72,6 +76,28 @@ TEST_F(SettingsTest, ReadingRules)
         Settings expected;
         c.expected_change(expected);
         EXPECT_EQ(read_settings(path), expected);
+    }
+}
+
+// Unknown values mean the defaults where they are applied: marks shown, weeks
+// from Sunday; only "0" and "1" choose otherwise.
+TEST_F(SettingsTest, HolidayChoicesApplied)
+{
+    const struct {
+        const char* marks;
+        const char* week;
+        bool shown;
+        bool monday;
+    } cases[] = {
+        {"1", "0", true, false}, {"0", "1", false, true}, {"", "", true, false},
+        {"2", "2", true, false}, {"off", "-1", true, false}, {" 0", "01", true, false},
+    };
+    for (const auto& c : cases) {
+        Settings settings;
+        settings.holiday_marks = c.marks;
+        settings.week_start = c.week;
+        EXPECT_EQ(holiday_marks_shown(settings), c.shown) << c.marks;
+        EXPECT_EQ(week_starts_monday(settings), c.monday) << c.week;
     }
 }
 
@@ -92,7 +118,9 @@ TEST_F(SettingsTest, NewFileBytes)
               "note_fontcolor=16711680\r\n"
               "note_fontsize=9\r\n"
               "taskhint_use=1\r\n"
-              "taskhint_time=2\r\n");
+              "taskhint_time=2\r\n"
+              "holiday_marks=1\r\n"
+              "week_start=0\r\n");
     EXPECT_EQ(read_settings(path), settings);
 }
 
@@ -115,7 +143,7 @@ TEST_F(SettingsTest, WriteKeepsWhatItDoesNotKnow)
               "[Option]\r\nAutorun = yes\r\nmy_key=mine\r\ntaskhint_time=0\r\n"
               "pos_top=7\r\npos_left=-1\r\nform_blend=255\r\ndesktoplink=1\r\n"
               "note_fontname=\xCE\xA2\xC8\xED\xD1\xC5\xBA\xDA\r\nnote_fontcolor=16711680\r\nnote_fontsize=9\r\n"
-              "taskhint_use=1\r\n\r\n"
+              "taskhint_use=1\r\nholiday_marks=1\r\nweek_start=0\r\n\r\n"
               "[last]\r\ny=2\r\n");
 }
 
@@ -137,7 +165,8 @@ TEST_F(SettingsTest, WriteKeepsForeignBytesExactly)
     EXPECT_EQ(file_bytes(path), head +
                                     "note_fontname=\xCB\xCE\xCC\xE5?\r\n"
                                     "pos_top=-1\r\npos_left=-1\r\nform_blend=255\r\ndesktoplink=1\r\nautorun=1\r\n"
-                                    "note_fontcolor=16711680\r\nnote_fontsize=9\r\ntaskhint_use=1\r\ntaskhint_time=2\r\n" +
+                                    "note_fontcolor=16711680\r\nnote_fontsize=9\r\ntaskhint_use=1\r\ntaskhint_time=2\r\n"
+                                    "holiday_marks=1\r\nweek_start=0\r\n" +
                                     tail);
     settings.note_fontname = "宋体?";
     EXPECT_EQ(read_settings(path), settings);
@@ -151,7 +180,8 @@ TEST_F(SettingsTest, WriteKeepsTheByteOrderMark)
     write_settings(path, read_settings(path));
     EXPECT_EQ(file_bytes(path), "\xEF\xBB\xBF[option]\r\nform_blend=100\r\npos_top=-1\r\npos_left=-1\r\n"
                                 "desktoplink=1\r\nautorun=1\r\nnote_fontname=\xCE\xA2\xC8\xED\xD1\xC5\xBA\xDA\r\n"
-                                "note_fontcolor=16711680\r\nnote_fontsize=9\r\ntaskhint_use=1\r\ntaskhint_time=2\r\n");
+                                "note_fontcolor=16711680\r\nnote_fontsize=9\r\ntaskhint_use=1\r\ntaskhint_time=2\r\n"
+                                "holiday_marks=1\r\nweek_start=0\r\n");
 }
 
 // A save killed before its rename left its temporary file behind; the next
@@ -198,7 +228,8 @@ TEST_F(SettingsTest, WriteLeavesUnchangedValuesAsTheyWereRead)
                               "form_blend = \"200\"\r\n"
                               "pos_top=+5\r\n"
                               "pos_left=8\r\n"
-                              "desktoplink=1\r\nautorun=0\r\nnote_fontcolor=255\r\nnote_fontsize=12\r\ntaskhint_use=1\r\n";
+                              "desktoplink=1\r\nautorun=0\r\nnote_fontcolor=255\r\nnote_fontsize=12\r\ntaskhint_use=1\r\n"
+                              "Holiday_Marks = 1\r\nweek_start=\"0\"\r\n";
     write_bytes(path, lines);
     Settings settings = read_settings(path);
     ASSERT_EQ(settings.taskhint_time, 2);
@@ -215,7 +246,8 @@ TEST_F(SettingsTest, WriteLeavesUnchangedValuesAsTheyWereRead)
                                 "form_blend = \"200\"\r\n"
                                 "pos_top=+5\r\n"
                                 "pos_left=9\r\n"
-                                "desktoplink=1\r\nautorun=0\r\nnote_fontcolor=255\r\nnote_fontsize=12\r\ntaskhint_use=1\r\n");
+                                "desktoplink=1\r\nautorun=0\r\nnote_fontcolor=255\r\nnote_fontsize=12\r\ntaskhint_use=1\r\n"
+                                "Holiday_Marks = 1\r\nweek_start=\"0\"\r\n");
 }
 
 TEST(SettingsApplied, ClampsAndFlags)

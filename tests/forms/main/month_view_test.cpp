@@ -1,13 +1,20 @@
 #include "forms/main/day_cell_grid.h"
 #include "forms/main/month_view.h"
 
+#include "calendar/holiday_files.h"
+#include "widgets/conversions.h"
+
 #include <QContextMenuEvent>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <QHelpEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <functional>
 
@@ -65,6 +72,10 @@ private slots:
     void mouse_down_and_click_report_the_day();
     void presses_beside_the_texts_go_on_to_the_parents();
     void paints_marks_and_texts_in_their_places();
+    void holiday_marks_data();
+    void holiday_marks();
+    void holiday_mark_tooltips();
+    void weekday_row_follows_the_week_start();
     void header_actions_emit_their_signals();
     void month_menu();
     void year_menu();
@@ -286,6 +297,177 @@ void MonthViewTest::paints_marks_and_texts_in_their_places()
                          lunar.height()),
                    painted),
              0);
+}
+
+namespace {
+
+// The month view drawn at a display scale, in its own pixels.
+QImage render_at(QWidget* view, qreal scale)
+{
+    QPixmap pixmap(view->size() * scale);
+    pixmap.setDevicePixelRatio(scale);
+    pixmap.fill(Qt::transparent);
+    view->render(&pixmap);
+    return pixmap.toImage();
+}
+
+QRect scaled(const QRect& rect, qreal scale)
+{
+    return QRectF(rect.topLeft() * scale, rect.size() * scale).toAlignedRect();
+}
+
+// The same rectangle's pixels wholly inside it at that scale.
+QRect inner(const QRect& rect, qreal scale)
+{
+    const QRectF exact(rect.topLeft() * scale, rect.size() * scale);
+    return QRect(QPoint(int(std::ceil(exact.left())), int(std::ceil(exact.top()))),
+                 QPoint(int(std::floor(exact.right())) - 1, int(std::floor(exact.bottom())) - 1));
+}
+
+}  // namespace
+
+// January and February 2027 with the built-in holidays, at 100, 150 and 200 %,
+// weeks from Sunday and from Monday: each "休" white on red and each "班" white
+// on dark grey sits at the top right of its day number, inside its column, and
+// the picture differs from the one without marks only inside the marks, so a
+// mark covers no day number, lunar text, task or note mark and no other cell.
+void MonthViewTest::holiday_marks_data()
+{
+    QTest::addColumn<int>("month_number");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<bool>("monday");
+    QTest::addColumn<QList<int>>("off_days");
+    QTest::addColumn<QList<int>>("work_days");
+    const QList<int> january_off{1, 2, 3}, january_work{31};
+    const QList<int> february_off{5, 6, 7, 8, 9, 10, 11, 12, 13}, february_work{14};
+    for (const qreal scale : {1.0, 1.5, 2.0}) {
+        const QByteArray percent = QByteArray::number(int(scale * 100)) + "%";
+        QTest::newRow("2027-01 " + percent) << 1 << 1 << scale << false << january_off << january_work;
+        QTest::newRow("2027-02 " + percent) << 2 << 14 << scale << false << february_off << february_work;
+        QTest::newRow("2027-01 Monday first " + percent) << 1 << 31 << scale << true << january_off << january_work;
+        QTest::newRow("2027-02 Monday first " + percent) << 2 << 5 << scale << true << february_off << february_work;
+    }
+}
+
+void MonthViewTest::holiday_marks()
+{
+    QFETCH(int, month_number);
+    QFETCH(int, selected);
+    QFETCH(qreal, scale);
+    QFETCH(bool, monday);
+    QFETCH(QList<int>, off_days);
+    QFETCH(QList<int>, work_days);
+
+    const HolidayCalendar holidays = built_in_holidays();
+    MonthOptions plain_options;
+    plain_options.week_start = monday ? WeekStart::monday : WeekStart::sunday;
+    MonthOptions options = plain_options;
+    options.holidays = &holidays;
+    const year_month_day date{2027y, std::chrono::month{unsigned(month_number)}, std::chrono::day{unsigned(selected)}};
+    // Tasks and notes on the marked days too: their marks stay as they were.
+    const auto every = [](const std::string&) { return true; };
+
+    const MonthModel plain_model = month_model(date, every, every, plain_options);
+    view_->show_month(plain_model);
+    const QImage plain = render_at(view_, scale);
+    // The same without any text or mark: what differs from it is what a mark
+    // must not cover.
+    MonthModel bare_model = plain_model;
+    for (DayCell& cell : bare_model.cells)
+        cell.day_text.clear(), cell.lunar_text.clear(), cell.task_mark = false, cell.note_mark = false;
+    view_->show_month(bare_model);
+    const QImage bare = render_at(view_, scale);
+    view_->show_month(month_model(date, every, every, options));
+    const QImage marked = render_at(view_, scale);
+    if (qEnvironmentVariableIsSet("KELVARA_SAVE_PICTURES"))
+        marked.save(QStringLiteral("%1/holidays-%2-%3.png").arg(qEnvironmentVariable("KELVARA_SAVE_PICTURES"), QTest::currentDataTag()));
+
+    const int first = cell_of_date({2027y, std::chrono::month{unsigned(month_number)}, std::chrono::day{1}}, plain_options.week_start);
+    QRegion marks;
+    for (int d : off_days + work_days) {
+        const int n = first + d - 1;
+        const QRect mark = view_->day_cells()->holiday_mark_rect(n);
+        const QRect day = DayCellGrid::day_rect(n);
+        // At the top right of the day number, inside the cell's column.
+        QCOMPARE(mark.top(), day.top());
+        QVERIFY(mark.left() > day.center().x());
+        if (n % 7 != 0)
+            QVERIFY(mark.right() < DayCellGrid::day_rect(n + 1).left() - 1);
+        QVERIFY(mark.bottom() < DayCellGrid::lunar_rect(n).top());
+        marks += scaled(mark, scale);
+
+        // The ground fills the square up to its edges, crisp at every scale;
+        // the character is white.
+        const QColor ground = qt_colour(off_days.contains(d) ? month_colours::holiday_off : month_colours::holiday_work);
+        const QRect pixels = inner(mark, scale);
+        for (const QPoint corner : {pixels.topLeft(), pixels.topRight(), pixels.bottomLeft(), pixels.bottomRight()})
+            QCOMPARE(marked.pixelColor(corner), ground);
+        int light = 0;  // the character's strokes, white or nearly (their edges are smoothed)
+        int other = 0;
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+            for (int x = pixels.left(); x <= pixels.right(); ++x) {
+                const QColor c = marked.pixelColor(x, y);
+                if (c.red() > 200 && c.green() > 200 && c.blue() > 200)
+                    ++light;
+                else if (c != ground)
+                    ++other;
+            }
+        QVERIFY2(light >= int(10 * scale * scale), qPrintable(QString::number(light)));
+        QVERIFY(light + other < pixels.width() * pixels.height() * 2 / 3);
+        // No text or task or note mark lies where the mark goes.
+        for (int y = pixels.top() - 1; y <= pixels.bottom() + 1; ++y)
+            for (int x = pixels.left() - 1; x <= pixels.right() + 1; ++x)
+                if (plain.pixel(x, y) != bare.pixel(x, y))
+                    QFAIL(qPrintable(QStringLiteral("day %1: text under the mark at %2, %3").arg(d).arg(x).arg(y)));
+    }
+    for (int y = 0; y < marked.height(); ++y)
+        for (int x = 0; x < marked.width(); ++x)
+            if (!marks.contains(QPoint(x, y)) && marked.pixel(x, y) != plain.pixel(x, y))
+                QFAIL(qPrintable(QStringLiteral("changed outside the marks at %1, %2").arg(x).arg(y)));
+}
+
+void MonthViewTest::holiday_mark_tooltips()
+{
+    const HolidayCalendar holidays = built_in_holidays();
+    MonthOptions options;
+    options.holidays = &holidays;
+    view_->show_month(month_model(2027y / 2 / 1, never, never, options));
+    DayCellGrid* cells = view_->day_cells();
+    const int first = cell_of_date(2027y / 2 / 1);
+    QCOMPARE(cells->tooltip_at(DayCellGrid::lunar_rect(first + 4).center()), QStringLiteral("春节 · 放假"));
+    QCOMPARE(cells->tooltip_at(DayCellGrid::day_rect(first + 13).center()), QStringLiteral("春节 · 调休上班"));
+    QCOMPARE(cells->tooltip_at(cells->holiday_mark_rect(first + 13).center()), QStringLiteral("春节 · 调休上班"));
+    QCOMPARE(cells->tooltip_at(DayCellGrid::day_rect(first + 14).center()), QString());  // an ordinary Monday
+    // Resting the mouse on a marked day shows its tooltip.
+    const QPoint at = cells->mapFromParent(DayCellGrid::day_rect(first + 4).center());
+    QHelpEvent help(QEvent::ToolTip, at, cells->mapToGlobal(at));
+    QApplication::sendEvent(cells, &help);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("春节 · 放假"));
+    QToolTip::hideText();
+}
+
+void MonthViewTest::weekday_row_follows_the_week_start()
+{
+    const auto row = [this] {
+        QStringList texts;
+        QList<bool> red;
+        for (int column = 0; column < 7; ++column) {
+            auto* label = view_->findChild<QLabel*>(QStringLiteral("weekday_label_%1").arg(column));
+            texts << label->text();
+            red << (label->palette().color(QPalette::WindowText) == QColor(255, 0, 0));
+        }
+        return std::make_pair(texts, red);
+    };
+    MonthOptions monday;
+    monday.week_start = WeekStart::monday;
+    view_->show_month(month_model(2027y / 1 / 1, never, never, monday));
+    QCOMPARE(row().first, QStringList({"星期一", "星期二", "星期三", "星期四", "星期五", "星期六", "星期日"}));
+    QCOMPARE(row().second, QList<bool>({false, false, false, false, false, true, true}));
+    view_->show_month(month_model(2027y / 1 / 1, never, never));
+    QCOMPARE(row().first, QStringList({"星期日", "星期一", "星期二", "星期三", "星期四", "星期五", "星期六"}));
+    QCOMPARE(row().second, QList<bool>({true, false, false, false, false, false, true}));
 }
 
 void MonthViewTest::header_actions_emit_their_signals()

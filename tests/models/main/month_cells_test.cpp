@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "calendar/holiday_files.h"
 #include "calendar/observances.h"
 #include "models/notes/note_store.h"
 #include "models/tasks/task_store.h"
@@ -352,6 +353,70 @@ private:
     }
     std::uint64_t hash_ = 0xCBF29CE484222325ull;
 };
+
+// Weeks from Monday: the first day lies in the column of its weekday counted
+// from Monday; a 31-day month beginning on a Sunday then needs all 37 cells.
+TEST(MonthModel, WeeksFromMonday)
+{
+    const struct {
+        year_month_day date;
+        int first_sunday;  // cell of day 1, weeks from Sunday
+        int first_monday;  // the same, weeks from Monday
+    } cases[] = {
+        {2024y / 12 / 1, 1, 7},   // a Sunday, 31 days: cells 7 to 37
+        {2025y / 3 / 1, 7, 6},    // a Saturday
+        {2027y / 2 / 1, 2, 1},    // a Monday, 28 days: the first four rows
+        {2027y / 1 / 1, 6, 5},    // a Friday
+    };
+    MonthOptions monday;
+    monday.week_start = WeekStart::monday;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(unsigned(c.date.month())));
+        EXPECT_EQ(cell_of_date(c.date), c.first_sunday);
+        EXPECT_EQ(cell_of_date(c.date, WeekStart::monday), c.first_monday);
+        const MonthModel model = month_model(c.date, never, never, monday);
+        EXPECT_EQ(model.week_start, WeekStart::monday);
+        const int days = days_of_month(int(c.date.year()), int(unsigned(c.date.month())));
+        EXPECT_EQ(used_cells(model), cell_range(c.first_monday, c.first_monday + days - 1));
+        EXPECT_EQ(model.selected_cell, c.first_monday);
+        for (int n = 1; n <= day_cell_count; ++n) {
+            const bool weekend = n % 7 == 6 || n % 7 == 0;  // Saturday and Sunday: the last two columns
+            EXPECT_EQ(model.cell(n).day_colour, weekend ? month_colours::weekend : month_colours::day_number) << n;
+        }
+    }
+    const MonthModel december = month_model(2024y / 12 / 31, never, never, monday);
+    EXPECT_EQ(december.selected_cell, 37);
+    EXPECT_EQ(december.cell(37).day, 31);
+    EXPECT_EQ(weekday_names(WeekStart::monday)[0], std::string_view("星期一"));
+    EXPECT_EQ(weekday_names(WeekStart::monday)[6], std::string_view("星期日"));
+    EXPECT_EQ(weekday_names(WeekStart::sunday)[0], std::string_view("星期日"));
+}
+
+// The "休"/"班" marks and their tooltips come from the holiday calendar given;
+// none without one, and the texts and colours stay as they are.
+TEST(MonthModel, HolidayMarks)
+{
+    const HolidayCalendar holidays = built_in_holidays();
+    MonthOptions options;
+    options.holidays = &holidays;
+    const MonthModel january = month_model(2027y / 1 / 15, never, never, options);
+    const MonthModel plain = plain_model(2027y / 1 / 15);
+    const int first = cell_of_date(2027y / 1 / 1);
+    for (int d = 1; d <= 31; ++d) {
+        const DayCell& cell = january.cell(first + d - 1);
+        const HolidayKind expected = d <= 3 ? HolidayKind::off_day : d == 31 ? HolidayKind::work_day : HolidayKind::none;
+        EXPECT_EQ(cell.holiday, expected) << d;
+        EXPECT_EQ(cell.day_colour, plain.cell(first + d - 1).day_colour) << d;
+        EXPECT_EQ(cell.lunar_text, plain.cell(first + d - 1).lunar_text) << d;
+        EXPECT_EQ(plain.cell(first + d - 1).holiday, HolidayKind::none) << d;
+    }
+    EXPECT_EQ(january.cell(first).holiday_tip, "元旦 · 放假");
+    EXPECT_EQ(january.cell(first + 30).holiday_tip, "春节 · 调休上班");
+
+    const MonthModel later = month_model(2028y / 1 / 1, never, never, options);
+    for (const DayCell& cell : later.cells)
+        EXPECT_EQ(cell.holiday, HolidayKind::none);
+}
 
 TEST(MonthModel, EveryMonthOf1901To2050LooksAsBefore)
 {
