@@ -32,6 +32,10 @@ Settings confirmed_settings(Settings settings, const OptionChoices& shown, const
         settings.taskhint_use = flag(chosen.taskhint_use);
     if (chosen.taskhint_time != shown.taskhint_time)
         settings.taskhint_time = chosen.taskhint_time;
+    if (chosen.holiday_marks != shown.holiday_marks)
+        settings.holiday_marks = flag(chosen.holiday_marks);
+    if (chosen.week_monday != shown.week_monday)
+        settings.week_start = flag(chosen.week_monday);
     if (chosen.fontname && chosen.fontname != shown.fontname)
         settings.note_fontname = *chosen.fontname;
     if (chosen.fontcolor && chosen.fontcolor != shown.fontcolor)

@@ -46,13 +46,15 @@ struct OptionChoices {
     std::optional<std::string> fontname;   // face name
     std::optional<std::string> fontcolor;  // Windows colour value in decimal
     std::optional<std::string> fontsize;   // the size item's text
+    bool holiday_marks = true;             // "显示法定节假日（休/班）"
+    bool week_monday = false;              // "每周第一天：" "星期一"
 
     bool operator==(const OptionChoices&) const = default;
 };
 
 // `settings` with what the user changed: each control whose state in `chosen`
 // differs from `shown`, its state once the dialog was filled, sets its
-// setting (the three flags "1" or "0", the opacity and the interval as chosen,
+// setting (the four flags "1" or "0", the week's first day "0" or "1", the opacity and the interval as chosen,
 // the note font from a list that has a selection; a size item that is no
 // number keeps the size). A control left as it was shown leaves its setting as
 // it was read, also where the control could not show that value (an opacity

@@ -7,6 +7,17 @@
 #include <QDateEdit>
 #include <QTextCharFormat>
 
+namespace {
+
+Qt::DayOfWeek week_start = Qt::Sunday;
+
+}  // namespace
+
+void set_date_field_week_start(Qt::DayOfWeek first)
+{
+    week_start = first;
+}
+
 QDateEdit* make_date_field(QWidget* parent, const char* name, QDate today, QRect place)
 {
     auto* field = new QDateEdit(parent);
@@ -21,8 +32,8 @@ QDateEdit* make_date_field(QWidget* parent, const char* name, QDate today, QRect
 
     QCalendarWidget* calendar = field->calendarWidget();
     calendar->setLocale(chinese_locale());
-    // The Chinese locale starts weeks on Monday; the month view starts on Sunday.
-    calendar->setFirstDayOfWeek(Qt::Sunday);
+    // Whatever the locale says, weeks start where the month view starts them.
+    calendar->setFirstDayOfWeek(week_start);
     QTextCharFormat today_mark;
     today_mark.setFontWeight(QFont::Bold);
     today_mark.setForeground(Qt::red);

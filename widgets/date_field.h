@@ -9,5 +9,9 @@ class QWidget;
 
 // A date field with its defined name as objectName, at a fixed place, showing
 // "yyyy-MM-dd" and starting at `today`. Its drop-down calendar is Chinese,
-// starts its weeks on Sunday like the month view and marks `today`.
+// starts its weeks on the day the month view starts them and marks `today`.
 QDateEdit* make_date_field(QWidget* parent, const char* name, QDate today, QRect place);
+
+// The first day of the week of the date fields made from now on: Sunday (the
+// default) or Monday, as the month view shows it.
+void set_date_field_week_start(Qt::DayOfWeek first);

@@ -118,6 +118,7 @@ void TFRM_Date::initapp_fromlocalset()
     Timer_taskhint_->setObjectName("Timer_taskhint");
     connect(Timer_taskhint_, &QTimer::timeout, this, &TFRM_Date::Timer_taskhintTimer);
     arm_task_reminder();
+    apply_week_start();
 }
 
 // The database is open: Timer_apprun counts down to the anniversary check.

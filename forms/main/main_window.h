@@ -145,6 +145,8 @@ private:
     // Options.
     // Timer_taskhint from Settings: on, counting a full interval from now, or off.
     void arm_task_reminder();
+    // The drop-down calendars of the dialogs start their weeks as the month view does.
+    void apply_week_start();
     // The options dialog's confirmation: Settings, the reminder, the file, the helper.
     void confirm_options(const Settings& chosen);
     // Starts the integration helper from the program folder.

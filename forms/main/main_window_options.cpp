@@ -7,6 +7,8 @@
 #include "common/program_files.h"
 #include "forms/settings/option_dialog.h"
 #include "models/main/app_state.h"
+#include "models/main/day_model.h"
+#include "widgets/date_field.h"
 #include "widgets/error_box.h"
 
 #include <QApplication>
@@ -22,6 +24,7 @@ void TFRM_Date::show_option(OptionPage page)
     // Over the note editor when opened from there.
     QWidget* owner = QApplication::activeModalWidget();
     Tfrm_option dialog(page, state_.settings, std::move(actions), owner ? owner : this);
+    dialog.show_holiday_years(state_.holidays.years(), state_.refused_holiday_files);
     dialog.exec();
     // A cancel leaves no previewed opacity behind.
     setWindowOpacity(applied_form_blend(state_.settings) / 255.0);
@@ -31,10 +34,20 @@ void TFRM_Date::show_option(OptionPage page)
 // (the file written stays written) and the dialog stays open.
 void TFRM_Date::confirm_options(const Settings& chosen)
 {
+    const bool month_changed = holiday_marks_shown(chosen) != holiday_marks_shown(state_.settings) ||
+                               week_starts_monday(chosen) != week_starts_monday(state_.settings);
     state_.settings = chosen;
+    apply_week_start();
+    if (month_changed)
+        day_.month.fill_month(day_.month.selected_date());
     arm_task_reminder();
     save_local_trvi();
     regautoandlink();
+}
+
+void TFRM_Date::apply_week_start()
+{
+    set_date_field_week_start(week_starts_monday(state_.settings) ? Qt::Monday : Qt::Sunday);
 }
 
 void TFRM_Date::arm_task_reminder()

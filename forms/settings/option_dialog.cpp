@@ -51,11 +51,11 @@ Tfrm_option::Tfrm_option(OptionPage page, const Settings& settings, OptionAction
     : QDialog(parent), settings_(settings), actions_(std::move(actions))
 {
     setObjectName("frm_option");
-    make_tool_dialog(*this, 307, 276);
+    make_tool_dialog(*this, 307, 298);
 
     RzPageControl1 = new QTabWidget(this);
     RzPageControl1->setObjectName("RzPageControl1");
-    RzPageControl1->setGeometry(8, 8, 291, 217);
+    RzPageControl1->setGeometry(8, 8, 291, 239);
     QWidget* basic = build_basic_page();
     QWidget* editor = build_editor_page();
     QWidget* taskhint = build_taskhint_page();
@@ -72,9 +72,9 @@ Tfrm_option::Tfrm_option(OptionPage page, const Settings& settings, OptionAction
     for (const auto& p : pages)
         RzPageControl1->addTab(p.sheet, QString::fromUtf8(p.caption));
 
-    connect(make_button(this, "Button1", QString::fromUtf8("确定(&S)"), {143, 238, 75, 25}), &QPushButton::clicked,
+    connect(make_button(this, "Button1", QString::fromUtf8("确定(&S)"), {143, 260, 75, 25}), &QPushButton::clicked,
             this, &Tfrm_option::Button1Click);
-    connect(make_button(this, "Button2", QString::fromUtf8("取消"), {224, 238, 75, 25}), &QPushButton::clicked,
+    connect(make_button(this, "Button2", QString::fromUtf8("取消"), {224, 260, 75, 25}), &QPushButton::clicked,
             this, &Tfrm_option::Button2Click);
     findChild<QPushButton*>("Button1")->setDefault(true);
 
@@ -83,6 +83,9 @@ Tfrm_option::Tfrm_option(OptionPage page, const Settings& settings, OptionAction
 
     cb_desktoplink->setChecked(flag_on(settings.desktoplink));
     cb_autorun->setChecked(flag_on(settings.autorun));
+    cb_holiday_marks->setChecked(holiday_marks_shown(settings));
+    cb_week_start->setCurrentIndex(week_starts_monday(settings) ? 1 : 0);
+    show_holiday_years(built_in_holidays().years(), {});
     cb_taskhint->setChecked(flag_on(settings.taskhint_use));
     Edit_taskhint->setValue(settings.taskhint_time);
 
@@ -115,6 +118,15 @@ QWidget* Tfrm_option::build_basic_page()
     TrackBar1->setRange(30, 255);
     TrackBar1->setTickInterval(10);
     TrackBar1->setTickPosition(QSlider::TicksBelow);
+    cb_holiday_marks = add_check_box(sheet, "cb_holiday_marks", "显示法定节假日（休/班）", {20, 142, 240, 20});
+    add_label(sheet, "每周第一天：", {20, 170});
+    cb_week_start = new QComboBox(sheet);
+    cb_week_start->setObjectName("cb_week_start");
+    cb_week_start->addItems({QStringLiteral("星期日"), QStringLiteral("星期一")});
+    cb_week_start->setGeometry(104, 167, 80, 22);
+    lb_holiday_years = new QLabel(sheet);
+    lb_holiday_years->setObjectName("lb_holiday_years");
+    lb_holiday_years->setGeometry(20, 193, 262, 17);
     return sheet;
 }
 
@@ -225,9 +237,28 @@ void Tfrm_option::TrackBar1Change()
         actions_.preview_opacity(TrackBar1->value());
 }
 
+void Tfrm_option::show_holiday_years(const std::vector<int>& years, const std::vector<RefusedHolidayFile>& refused)
+{
+    const std::string known = holiday_years_text(years);
+    QString text = QStringLiteral("节假日安排：") + (known.empty() ? QStringLiteral("无") : qt_text(known));
+    QStringList names;
+    QStringList reasons;
+    for (const RefusedHolidayFile& file : refused) {
+        names << qt_text(file.file_name);
+        reasons << qt_text(file.file_name + "：" + file.reason);
+    }
+    if (!names.isEmpty())
+        text += QStringLiteral("（未使用：") + names.join(QStringLiteral("、")) + QStringLiteral("）");
+    lb_holiday_years->setText(
+        lb_holiday_years->fontMetrics().elidedText(text, Qt::ElideRight, lb_holiday_years->width()));
+    lb_holiday_years->setToolTip(reasons.isEmpty() ? QString() : text + QLatin1Char('\n') + reasons.join(QLatin1Char('\n')));
+}
+
 OptionChoices Tfrm_option::choices() const
 {
     OptionChoices chosen;
+    chosen.holiday_marks = cb_holiday_marks->isChecked();
+    chosen.week_monday = cb_week_start->currentIndex() == 1;
     chosen.desktoplink = cb_desktoplink->isChecked();
     chosen.autorun = cb_autorun->isChecked();
     chosen.form_blend = TrackBar1->value();

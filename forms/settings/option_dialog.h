@@ -1,16 +1,19 @@
 #pragma once
-// Tfrm_option, the options dialog: desktop shortcut, start with the system and
-// the main window's opacity; the note editor's font; the periodic task reminder.
+// Tfrm_option, the options dialog: desktop shortcut, start with the system,
+// the main window's opacity, the holiday marks and the week's first day; the note editor's font; the periodic task reminder.
 
+#include "calendar/holiday_files.h"
 #include "settings/option_choices.h"
 
 #include <QDialog>
 
 #include <functional>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
 class QFontComboBox;
+class QLabel;
 class QPlainTextEdit;
 class QSlider;
 class QSpinBox;
@@ -35,6 +38,10 @@ public:
     // The controls as confirming takes them.
     OptionChoices choices() const;
 
+    // The line under the holiday controls: the years known ("2007–2027年") and
+    // the holiday files not used, their reasons in its tooltip.
+    void show_holiday_years(const std::vector<int>& years, const std::vector<RefusedHolidayFile>& refused);
+
     // The three lists of the editor page changed: the preview follows them.
     void RzFontComboBox1Change();
     // The slider moved.
@@ -58,6 +65,9 @@ private:
     QCheckBox* cb_desktoplink;
     QCheckBox* cb_autorun;
     QSlider* TrackBar1;
+    QCheckBox* cb_holiday_marks;
+    QComboBox* cb_week_start;
+    QLabel* lb_holiday_years;
     QFontComboBox* RzFontComboBox1;
     QComboBox* RzColorComboBox1;
     QComboBox* RzComboBox1;

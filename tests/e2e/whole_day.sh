@@ -203,7 +203,7 @@ confirm_options() {
     choose_menu_entry "选项设置"
     wait_window_named "选项设置"
     local dialog=$NAMED
-    click_in "$dialog" $((143 + 37)) $((238 + 12))       # "确定(&S)"
+    click_in "$dialog" $((143 + 37)) $((260 + 12))       # "确定(&S)"
     wait_no_window_named "选项设置"
 
     wait_until 20 settings_has "desktoplink=1" || fail "settings file: $(cat "$APPDIR/vkoset.trvi")"

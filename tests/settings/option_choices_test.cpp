@@ -20,7 +20,9 @@ TEST(OptionChoices, ConfirmationTakesWhatTheUserChanged)
     stored.note_fontsize = 13;
     stored.taskhint_use = "1";
     stored.taskhint_time = 48;
-    const OptionChoices shown {false, true, 30, true, 24, "WenQuanYi Micro Hei", "16711680", std::nullopt};
+    stored.holiday_marks = "2";  // shown as on
+    stored.week_start = "7";     // shown as Sunday
+    const OptionChoices shown {false, true, 30, true, 24, "WenQuanYi Micro Hei", "16711680", std::nullopt, true, false};
 
     EXPECT_EQ(confirmed_settings(stored, shown, shown), stored);
 
@@ -39,6 +41,9 @@ TEST(OptionChoices, ConfirmationTakesWhatTheUserChanged)
         {"colour picked", [](OptionChoices& c) { c.fontcolor = "255"; }, [](Settings& s) { s.note_fontcolor = "255"; }},
         {"size picked", [](OptionChoices& c) { c.fontsize = " 1 4 "; }, [](Settings& s) { s.note_fontsize = 14; }},
         {"size item no number", [](OptionChoices& c) { c.fontsize = "大"; }, [](Settings&) {}},
+        {"holiday marks off", [](OptionChoices& c) { c.holiday_marks = false; },
+         [](Settings& s) { s.holiday_marks = "0"; }},
+        {"weeks from Monday", [](OptionChoices& c) { c.week_monday = true; }, [](Settings& s) { s.week_start = "1"; }},
         {"list emptied", [](OptionChoices& c) { c.fontname.reset(), c.fontcolor.reset(); }, [](Settings&) {}},
     };
     for (const Case& c : cases) {

@@ -1,8 +1,11 @@
 // The options dialog as the main window opens it from its three places, with a
 // stand-in helper program in the temporary program folder.
 
+#include "forms/main/day_cell_grid.h"
 #include "forms/main/main_window.h"
+#include "forms/main/month_view.h"
 #include "forms/settings/option_dialog.h"
+#include "widgets/date_field.h"
 #include "models/main/clock.h"
 #include "models/main/day_model.h"
 #include "settings/option_choices.h"
@@ -10,8 +13,12 @@
 #include "tests/support/fixed_clock.h"
 #include "tests/support/modal.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QLabel>
 #include <QFile>
 #include <QFontInfo>
 #include <QMessageBox>
@@ -277,6 +284,94 @@ private slots:
     // Values only a hand-edited file holds are shown clamped and stay in the
     // file as they were when the user leaves their controls alone, whichever
     // page was shown; a control the user changes writes its value.
+    // The holiday marks and the week's first day: shown from the file (unknown
+    // values as the defaults), written only when changed, applied at once to
+    // the month view and to the date fields made afterwards.
+    void holiday_choices_round_trip_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<bool>("shown_marks");
+        QTest::addColumn<bool>("shown_monday");
+        QTest::addColumn<bool>("toggle_marks");
+        QTest::addColumn<bool>("toggle_week");
+        QTest::addColumn<QString>("saved_marks");
+        QTest::addColumn<QString>("saved_week");
+        QTest::newRow("defaults, both changed") << QByteArray() << true << false << true << true << "0" << "1";
+        QTest::newRow("defaults, left alone") << QByteArray() << true << false << false << false << "1" << "0";
+        QTest::newRow("off and Monday, both changed")
+            << QByteArray("holiday_marks=0\r\nweek_start=1\r\n") << false << true << true << true << "1" << "0";
+        QTest::newRow("unknown values stay") << QByteArray("holiday_marks=yes\r\nweek_start=7\r\n") << true << false
+                                             << false << false << "yes" << "7";
+        QTest::newRow("unknown week changed") << QByteArray("holiday_marks=yes\r\nweek_start=7\r\n") << true
+                                              << false << false << true << "yes" << "1";
+    }
+    void holiday_choices_round_trip()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(bool, shown_marks);
+        QFETCH(bool, shown_monday);
+        QFETCH(bool, toggle_marks);
+        QFETCH(bool, toggle_week);
+        QFETCH(QString, saved_marks);
+        QFETCH(QString, saved_week);
+        write_settings(stored);
+        install_helper();
+        start();
+        open(Opening::menu, [&](Tfrm_option* dialog) {
+            auto* marks = child<QCheckBox>(dialog, "cb_holiday_marks");
+            auto* week = child<QComboBox>(dialog, "cb_week_start");
+            QCOMPARE(marks->text(), QStringLiteral("显示法定节假日（休/班）"));
+            QCOMPARE(marks->isChecked(), shown_marks);
+            QCOMPARE(week->count(), 2);
+            QCOMPARE(week->itemText(0), QStringLiteral("星期日"));
+            QCOMPARE(week->itemText(1), QStringLiteral("星期一"));
+            QCOMPARE(week->currentIndex(), shown_monday ? 1 : 0);
+            QCOMPARE(child<QLabel>(dialog, "lb_holiday_years")->text(), QStringLiteral("节假日安排：2007–2027年"));
+            // Inside the page, under the controls above.
+            QVERIFY(child<QWidget>(dialog, "TabSheet1")->rect().contains(
+                child<QLabel>(dialog, "lb_holiday_years")->geometry()));
+            if (toggle_marks)
+                marks->setChecked(!marks->isChecked());
+            if (toggle_week)
+                week->setCurrentIndex(1 - week->currentIndex());
+            click(dialog, "Button1");
+        });
+        const Settings saw = helper_saw();
+        QCOMPARE(QString::fromStdString(saw.holiday_marks), saved_marks);
+        QCOMPARE(QString::fromStdString(saw.week_start), saved_week);
+
+        const bool monday = saved_week == "1";
+        auto* view = w_->findChild<MonthView*>();
+        QCOMPARE(view->findChild<QLabel*>("weekday_label_0")->text(),
+                 monday ? QStringLiteral("星期一") : QStringLiteral("星期日"));
+        // 15 March 2024, a Friday: the fifth column from Monday, the sixth from Sunday.
+        QCOMPARE(view->day_cells()->look(monday ? 19 : 20).day, 15);
+        std::unique_ptr<QDateEdit> field(make_date_field(nullptr, "date", QDate(2024, 3, 15), {0, 0, 156, 25}));
+        QCOMPARE(field->calendarWidget()->firstDayOfWeek(), monday ? Qt::Monday : Qt::Sunday);
+        set_date_field_week_start(Qt::Sunday);
+    }
+
+    // A holiday file the program could not use is named under the controls.
+    void refused_holiday_files_are_named()
+    {
+        QVERIFY(QDir(dir_->path()).mkdir("holidays"));
+        QFile bad(path("holidays/x.json"));
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write("not json");
+        bad.close();
+        QFile good(path("holidays/2028.json"));
+        QVERIFY(good.open(QIODevice::WriteOnly));
+        good.write(R"({"year": 2028, "papers": [], "days": [{"name": "元旦", "date": "2028-01-01", "isOffDay": true}]})");
+        good.close();
+        start();
+        open(Opening::menu, [&](Tfrm_option* dialog) {
+            auto* line = child<QLabel>(dialog, "lb_holiday_years");
+            QCOMPARE(line->text(), QStringLiteral("节假日安排：2007–2028年（未使用：x.json）"));
+            QVERIFY(line->toolTip().contains(QStringLiteral("x.json：不是有效的 JSON")));
+            click(dialog, "Button2");
+        });
+    }
+
     void hand_edited_values_stay_unless_changed_data()
     {
         QTest::addColumn<Opening>("opening");
