@@ -1,6 +1,7 @@
 // The month view's cell computation: calendar texts for every day and two mark
 // look-ups per day against the sample databases (bench/sample_database.h), the
-// number of tasks being the argument; and the calendar texts alone.
+// number of tasks being the argument; and the calendar texts alone. Each also
+// with the "休"/"班" marks of the built-in holiday years.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "bench/sample_database.h"
+#include "calendar/holiday_files.h"
 #include "models/main/month_cells.h"
 #include "store/sqlite_database.h"
 
@@ -41,6 +43,20 @@ year_month_day month_number(int i)
     return year{2000 + months / 12} / month{static_cast<unsigned>(months % 12 + 1)} / day{15};
 }
 
+// The built-in holiday years, read once.
+const HolidayCalendar& holidays()
+{
+    static const HolidayCalendar calendar = built_in_holidays();
+    return calendar;
+}
+
+MonthOptions with_marks()
+{
+    MonthOptions options;
+    options.holidays = &holidays();
+    return options;
+}
+
 void BM_month_model_database(benchmark::State& state)
 {
     TSQLiteDatabase& database = sample(int(state.range(0)));
@@ -62,6 +78,30 @@ void BM_month_model_calendar_only(benchmark::State& state)
     }
 }
 BENCHMARK(BM_month_model_calendar_only)->Unit(benchmark::kMicrosecond);
+
+void BM_month_model_database_holiday_marks(benchmark::State& state)
+{
+    TSQLiteDatabase& database = sample(int(state.range(0)));
+    const MonthOptions options = with_marks();
+    int i = 0;
+    for (auto _ : state) {
+        MonthModel model = month_model(month_number(i++), database, options);
+        benchmark::DoNotOptimize(model);
+    }
+}
+BENCHMARK(BM_month_model_database_holiday_marks)->Apply(each_sample_size)->Unit(benchmark::kMicrosecond);
+
+void BM_month_model_calendar_only_holiday_marks(benchmark::State& state)
+{
+    const auto none = [](const std::string&) { return false; };
+    const MonthOptions options = with_marks();
+    int i = 0;
+    for (auto _ : state) {
+        MonthModel model = month_model(month_number(i++), none, none, options);
+        benchmark::DoNotOptimize(model);
+    }
+}
+BENCHMARK(BM_month_model_calendar_only_holiday_marks)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
