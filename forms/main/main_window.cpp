@@ -2,6 +2,7 @@
 
 #include "forms/main/month_view.h"
 #include "forms/main/session_end.h"
+#include "forms/main/system_close.h"
 #include "forms/notes/note_area.h"
 #include "models/main/clock.h"
 #include "models/main/day_model.h"
@@ -99,6 +100,9 @@ void TFRM_Date::FormCreate()
     build_client_area();
     session_end_ = new SessionEndWatcher(this);
     connect(session_end_, &SessionEndWatcher::session_ending, this, &TFRM_Date::winexit);
+    // Alt+F4 closes the window as the close box does, also where a window
+    // manager takes the keys and drops the command for a dock-type window.
+    connect(new SystemCloseWatcher(*this), &SystemCloseWatcher::close_requested, this, &QWidget::close);
 }
 
 // Says "“Kelvara”已运行！" when the session found another copy running.
