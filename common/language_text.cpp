@@ -1,6 +1,7 @@
-#include "common/launch_with_rights.h"
+#include "common/language_text.h"
 
 #include "common/gbk.h"
+#include "common/launch_with_rights.h"
 #include "common/profile_file.h"
 
 #include <filesystem>

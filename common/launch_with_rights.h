@@ -1,9 +1,10 @@
 #pragma once
 // Starting a program with the rights it needs, and what that choice depends
-// on: the system's generation and the user's membership of the administrators.
+// on: the system's generation and the user's membership of the administrators;
+// the system's message box it shows. The generation of a version record is in
+// common/os_generation.h, the language file's texts in common/language_text.h.
 
 #include <string>
-#include <string_view>
 
 // The platform's window handle (HWND on Windows); nullptr for none.
 using NativeWindow = void*;
@@ -13,10 +14,6 @@ using NativeWindow = void*;
 // which stands for a current one whose elevation is asked for.
 // Linux: always "osUnknown".
 std::string os_version_name();
-
-// The generation name of a system's version record: platform identifier
-// (2 = NT), major and minor version, service-pack text.
-std::string os_generation_name(unsigned platform_id, unsigned major, unsigned minor, std::string_view service_pack);
 
 // True when the calling thread's access token (the process's when the thread
 // has none) lists the built-in Administrators group; false when the token
@@ -36,14 +33,6 @@ bool is_admin_user();
 // system's text, after a Chinese sentence where that text is not Chinese.
 void launch_with_rights(const std::string& folder, NativeWindow owner, const std::string& program_path,
                         const std::string& parameters, const std::string& generation);
-
-// Name of the optional language file in the program folder.
-inline constexpr char language_file_name[] = "trv_lanset.dll";
-
-// One value of the language file in `folder` (an INI file); empty when absent.
-// A missing file is reported in a box "File trv_lanset.dll not found!" with
-// the caption "error" and the error icon, and gives empty text.
-std::string read_language_text(const std::string& folder, const std::string& section, const std::string& key);
 
 enum class MessageIcon { information, error };
 

@@ -1,5 +1,7 @@
 #include "common/launch_with_rights_win.h"
 
+#include "common/language_text.h"
+#include "common/os_generation.h"
 #include "common/wide_text_win.h"
 
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "common/launch_with_rights.h"
+#include "common/os_generation.h"
 
 #include "common/text.h"
 

@@ -217,26 +217,33 @@ TSQLiteDatabase::Statement TSQLiteDatabase::prepared(const char* text,
     return statement;
 }
 
-void TSQLiteDatabase::run_statement(const char* text, std::initializer_list<std::string_view> values)
+void TSQLiteDatabase::step_to_end(Statement& statement, const char* operation, const char* text,
+                                  const std::function<void(sqlite3_stmt*)>& row)
 {
-    Statement statement = prepared(text, values);
+    sqlite3_stmt* stmt = statement.get();
     int code;
-    while ((code = sqlite3_step(statement.get())) == SQLITE_ROW) {
+    while ((code = sqlite3_step(stmt)) == SQLITE_ROW) {
+        if (row)
+            row(stmt);
     }
     if (code != SQLITE_DONE) {
         statement.release();
-        fail("run", code, text);
+        fail(operation, code, text);
     }
     succeeded();
+}
+
+void TSQLiteDatabase::run_statement(const char* text, std::initializer_list<std::string_view> values)
+{
+    Statement statement = prepared(text, values);
+    step_to_end(statement, "run", text);
 }
 
 TSQLiteTable TSQLiteDatabase::run_query(const char* text, std::initializer_list<std::string_view> values)
 {
     Statement statement = prepared(text, values);
-    sqlite3_stmt* stmt = statement.get();
     TSQLiteTable table;
-    int code;
-    while ((code = sqlite3_step(stmt)) == SQLITE_ROW) {
+    step_to_end(statement, "read the rows of", text, [&table](sqlite3_stmt* stmt) {
         int count = sqlite3_column_count(stmt);
         if (table.rows_ == 0) {
             for (int i = 0; i < count; ++i)
@@ -245,36 +252,24 @@ TSQLiteTable TSQLiteDatabase::run_query(const char* text, std::initializer_list<
         for (int i = 0; i < count; ++i) {
             // The type first: reading the text converts the value. Integers and
             // reals come back as their decimal text; NULL as empty text.
-            const bool text = sqlite3_column_type(stmt, i) == SQLITE_TEXT;
+            const bool is_text = sqlite3_column_type(stmt, i) == SQLITE_TEXT;
             const auto* cell = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
             table.cells_.emplace_back(cell ? std::string(cell, std::size_t(sqlite3_column_bytes(stmt, i)))
                                            : std::string());
-            table.exact_.push_back(text && table.cells_.back().find('\0') == std::string::npos);
+            table.exact_.push_back(is_text && table.cells_.back().find('\0') == std::string::npos);
         }
         ++table.rows_;
-    }
-    if (code != SQLITE_DONE) {
-        statement.release();
-        fail("read the rows of", code, text);
-    }
-    succeeded();
+    });
     return table;
 }
 
 void TSQLiteDatabase::read_each_text(const char* text, const std::function<void(std::string_view)>& row)
 {
     Statement statement = prepared(text, {});
-    sqlite3_stmt* stmt = statement.get();
-    int code;
-    while ((code = sqlite3_step(stmt)) == SQLITE_ROW) {
+    step_to_end(statement, "read the rows of", text, [&row](sqlite3_stmt* stmt) {
         const auto* cell = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
         row(cell ? std::string_view(cell, std::size_t(sqlite3_column_bytes(stmt, 0))) : std::string_view());
-    }
-    if (code != SQLITE_DONE) {
-        statement.release();
-        fail("read the rows of", code, text);
-    }
-    succeeded();
+    });
 }
 
 bool TSQLiteDatabase::has_rows(const char* text, std::initializer_list<std::string_view> values)

@@ -13,6 +13,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 // Any failure of the database layer; what() is the text shown to the user.
 class ESQLiteException : public std::runtime_error {
@@ -130,6 +131,10 @@ private:
     void open_with(const std::string& path, int flags);
     Statement prepared(const char* text, std::initializer_list<std::string_view> values);
     [[noreturn]] void fail(const char* operation, int code, const char* text);
+    // Steps `statement` to its end, `row` given each row on the way (none:
+    // the rows are passed over); a failure is reported as `operation` of `text`.
+    void step_to_end(Statement& statement, const char* operation, const char* text,
+                     const std::function<void(sqlite3_stmt*)>& row = {});
     // A statement ran to completion: locks are waited for again.
     void succeeded();
     sqlite3* require_open() const;

@@ -1,10 +1,10 @@
 #pragma once
 // The flat 23 x 22 buttons with a left or right arrow that step the month view.
 
-#include <QToolButton>
+#include "widgets/picture_button.h"
 
-// A flat tool button that paints its arrow itself, sharp at any device pixel ratio.
-class ArrowButton : public QToolButton {
+// A flat tool button that paints its green arrow itself.
+class ArrowButton : public PictureButton {
     Q_OBJECT
 
 public:
@@ -16,7 +16,7 @@ public:
     Direction direction() const { return direction_; }
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void paint_picture(QPainter& painter, QPointF centre) override;
 
 private:
     Direction direction_;

@@ -10,25 +10,12 @@ constexpr qreal picture_px = 25;
 
 } // namespace
 
-MenuButton::MenuButton(QWidget* parent)
-    : QToolButton(parent)
-{
-    setAutoRaise(true);  // flat: a frame only while the mouse is over it
-    setFocusPolicy(Qt::NoFocus);
-}
+MenuButton::MenuButton(QWidget* parent) : PictureButton(parent) {}
 
-void MenuButton::paintEvent(QPaintEvent* event)
+void MenuButton::paint_picture(QPainter& painter, QPointF centre)
 {
-    QToolButton::paintEvent(event);  // the flat frame, no icon or text
-
-    // Painting on the widget draws in device pixels; the picture is given in
-    // logical pixels around the centre.
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
     QRectF tile(0, 0, picture_px, picture_px);
-    tile.moveCenter(QRectF(rect()).center());
-    if (isDown())
-        tile.translate(1, 1);
+    tile.moveCenter(centre);
 
     QLinearGradient ground(tile.topLeft(), tile.bottomLeft());
     ground.setColorAt(0, skin::caption_top);

@@ -1,4 +1,6 @@
 #include "common/launch_with_rights.h"
+#include "common/language_text.h"
+#include "common/os_generation.h"
 
 #include "tests/support/temp_folder.h"
 

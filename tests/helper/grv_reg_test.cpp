@@ -366,10 +366,11 @@ TEST(ApplyDesktopLink, ALinkInThePlaceOfTheShortcutIsNeverFollowed)
             apply_desktop_link(flag, program_folder, desktop);
             EXPECT_FALSE(fs::is_symlink(fs::symlink_status(shortcut)));
             EXPECT_EQ(fs::exists(shortcut), *flag == '1');
-            if (dangling)
+            if (dangling) {
                 EXPECT_FALSE(fs::exists(target));
-            else
+            } else {
                 EXPECT_EQ(file_bytes(target), "mine");
+            }
         }
     }
 }

@@ -190,8 +190,9 @@ TEST_F(DayTasksTest, EachChangeOfTheListIsDrawnOnce)
             EXPECT_EQ(changed, expected);
             EXPECT_EQ(view.task_shows, shows + (expected ? 1 : 0));
             EXPECT_EQ(state.tasks_dirty, expected);
-            if (!expected)
+            if (!expected) {
                 EXPECT_EQ(day.tasks.task_grid().rows_to_save(), before);
+            }
             day.tasks.set_tasks_dirty(false);
         }
     }
