@@ -20,19 +20,19 @@ constexpr std::array<std::string_view, 30> LunarDayNames = {
     "廿一", "廿二", "廿三", "廿四", "廿五", "廿六", "廿七", "廿八", "廿九", "三十"};
 
 struct LunarFestival {
-    int day;
     int month;  // an ordinary month: a leap month carries no festival
+    int day;
     std::string_view name;
 };
 
 constexpr std::array<LunarFestival, 7> lunar_festivals = {{
     {1, 1, "春节"},
-    {15, 1, "元宵节"},
+    {1, 15, "元宵节"},
     {5, 5, "端午节"},
     {7, 7, "七夕节"},
-    {15, 8, "中秋节"},
+    {8, 15, "中秋节"},
     {9, 9, "重阳节"},
-    {8, 12, "腊八节"},
+    {12, 8, "腊八节"},
 }};
 
 // Whether the code is a day of the ordinary 1st month, the month named "正月".

@@ -70,7 +70,9 @@ ProfileFile ProfileFile::from_bytes(std::string_view bytes)
         }
         if (!content.empty() && content.back() == '\r') {
             content.remove_suffix(1);
-            line.ending.insert(0, "\r");
+            // Set whole: GCC's optimiser misjudges a "\r" put in front of the
+            // "\n", in Release, as an overflowing copy.
+            line.ending = end == std::string_view::npos ? "\r" : "\r\n";
         }
         line.bytes = content;
         line.text = gbk_to_utf8(content);

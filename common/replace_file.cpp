@@ -25,13 +25,29 @@ bool is_hex_digit(char c)
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
 }
 
+// ".<file_name>.", with which every temporary name of the file begins. Built
+// front to back: GCC's optimiser misjudges a text put in front of a string
+// ("." + name), in Release, as an overflowing copy.
+std::string temporary_prefix(std::string_view file_name)
+{
+    std::string prefix = ".";
+    prefix += file_name;
+    prefix += '.';
+    return prefix;
+}
+
 } // namespace
 
 std::string temporary_file_name(std::string_view file_name, unsigned long process, unsigned tag)
 {
     char hex[9];
     std::snprintf(hex, sizeof hex, "%08x", tag);
-    return "." + std::string(file_name) + "." + std::to_string(process) + "-" + hex + std::string(temporary_suffix);
+    std::string name = temporary_prefix(file_name);
+    name += std::to_string(process);
+    name += '-';
+    name += hex;
+    name += temporary_suffix;
+    return name;
 }
 
 std::optional<unsigned long> temporary_file_owner(std::string_view file_name, std::string_view entry)
@@ -39,7 +55,7 @@ std::optional<unsigned long> temporary_file_owner(std::string_view file_name, st
     if (entry.size() == file_name.size() + temporary_suffix.size() && entry.starts_with(file_name)
         && entry.ends_with(temporary_suffix))
         return 0;
-    const std::string prefix = "." + std::string(file_name) + ".";
+    const std::string prefix = temporary_prefix(file_name);
     if (entry.size() <= prefix.size() + temporary_suffix.size() || !entry.starts_with(prefix)
         || !entry.ends_with(temporary_suffix))
         return std::nullopt;

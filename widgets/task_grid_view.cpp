@@ -25,14 +25,25 @@ const QColor mark_colour {255, 0, 0};
 
 const TaskGridLook& day_list_look()
 {
-    static const TaskGridLook look {{28, 45, 254}, skin::pale_yellow, skin::pale_yellow, 320,
-                                    QStringLiteral("双击改变任务状态")};
+    static const TaskGridLook look {
+        .column_widths = {28, 45, 254},
+        .background = skin::pale_yellow,
+        .header = skin::pale_yellow,
+        .mark_length = 320,
+        .hint = QStringLiteral("双击改变任务状态"),
+    };
     return look;
 }
 
 const TaskGridLook& task_manager_look()
 {
-    static const TaskGridLook look {{28, 50, 379}, Qt::white, QColor(192, 192, 192), 380, QString()};
+    static const TaskGridLook look {
+        .column_widths = {28, 50, 379},
+        .background = Qt::white,
+        .header = QColor(192, 192, 192),
+        .mark_length = 380,
+        .hint = QString(),
+    };
     return look;
 }
 

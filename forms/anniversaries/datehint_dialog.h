@@ -31,9 +31,11 @@ public:
 
     // Grid row `row` (1 and on) selected: the fields show it unless the list is empty.
     void RzStringGrid1Click(int row);
-    // "增加(&A)", "修改(&E)", "删除(&D)".
+    // Button3 "增加(&A)": the fields added as an anniversary.
     void Button3Click();
+    // bt_edit "修改(&E)": the fields written over the selected anniversary.
     void bt_editClick();
+    // bt_del "删除(&D)": the selected anniversary removed.
     void bt_delClick();
     // "确定(&S)": stores the list and closes; a failed save keeps the window
     // open with its list, the table as it was.

@@ -129,10 +129,15 @@ private:
     void sync_dock_timers();
 
     // Main menu and the home-page link.
+    // ToolButton1, the bottom bar's menu button: drops the menu pm_menu down under it.
     void ToolButton1Click();
+    // N5 "选项设置": the options dialog on its first page.
     void N5Click();
+    // N10 "纪念日提醒": the anniversary list (Tfrm_datehint).
     void N10Click();
+    // N8 "关于": the about box.
     void N8Click();
+    // N9 "关闭软件": closes the program through the same shutdown as the close box.
     void N9Click();
 
     // The shutdown step: the timers stopped, then the session's step (which
@@ -159,25 +164,40 @@ private:
 
     // Month view.
     void connect_month_view();
+    // A day cell of the month grid pressed: that day of the selected month selected.
     void CnDayMouseDown(int day);
+    // sb_date_left, the left arrow: the month before the one shown.
     void sb_date_leftClick();
+    // sb_date_right, the right arrow: the month after the one shown.
     void sb_date_rightClick();
+    // lb_today "转到今天": today selected.
     void lb_todayClick();
+    // An item of the month menu MenuMonth: that month of the selected year.
     void MenuMonth_1Click(int month);
+    // An item of the year menu: that year, the selected month kept.
     void MenuYearClick(int year);
 
     // Day task list.
     bool tasks_refused();
+    // The day task list sg_mon_log double-clicked: the current task's state switched.
     void sg_mon_logDblClick();
+    // bt_plan_add "添加": a new task from the task dialog.
     void bt_plan_addClick();
+    // bt_plan_del "删除": the current task removed.
     void bt_plan_delClick();
+    // bt_plan_edit "编辑": the current task changed in the task dialog.
     void bt_plan_editClick();
+    // Button2 "变更": the current task carried over to another day.
     void Button2Click();
+    // Button7 "提醒": the options dialog on its task reminder page.
     void Button7Click();
+    // Button8 "管理": the task manager.
     void Button8Click();
 
     // Day note.
+    // The note area Memo_note double-clicked, or its "编辑(&E)": the note editor on the day's note.
     void Memo_noteDblClick();
+    // Button9 "管理": the note manager.
     void Button9Click();
 
     // Anniversary and task reminders.

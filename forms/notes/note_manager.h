@@ -25,8 +25,11 @@ public:
     void done(int result) override;
 
 private:
+    // A node chosen in the tree RzTreeView1: a changed note stored, the node's note shown.
     void RzTreeView1Change(const DayTreeNode* node);
+    // The text Memo1 typed in: the note changed.
     void Memo1Change();
+    // Button1 "关闭": closes the window (done stores a changed note).
     void Button1Click();
     // Shows the model's text; putting it in is not the user's change.
     void show_text();

@@ -28,11 +28,17 @@ public:
     void done(int result) override;
 
 private:
+    // A node chosen in the tree RzTreeView1: the day shown stored, the node's day shown.
     void RzTreeView1Change(const DayTreeNode* node);
+    // A row of the list sg_schedule_manage clicked: its task in the editing area.
     void sg_schedule_manageClick();
+    // bt_add "增加(&A)": the editing area added as a task.
     void bt_addClick();
+    // bt_edit "修改(&E)": the editing area written over the current task.
     void bt_editClick();
+    // bt_del "删除": the current task removed.
     void bt_delClick();
+    // Button1 "关闭": closes the window (done stores the day shown).
     void Button1Click();
     // Shows the model: the list, the editing area and the buttons' states.
     void show_model();

@@ -102,7 +102,9 @@ std::vector<AnniversaryRow> AnniversaryList::rows_to_save() const
     std::vector<AnniversaryRow> rows = rows_;
     for (AnniversaryRow& row : rows) {
         if (trimmed(row.txDays).size() == 1)
-            row.txDays = "0" + std::string(trimmed(row.txDays));
+            // Appended, not put in front ("0" + text), which GCC's optimiser
+            // misjudges in Release as an overflowing copy.
+            row.txDays = std::string(1, '0').append(trimmed(row.txDays));
     }
     return rows;
 }
