@@ -8,7 +8,7 @@
 # Usage: check_layers_test.sh [BUILD]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
-build=${1:-}
+build=${1:+$(cd "$1" && pwd -P)}
 check="$top/scripts/check-layers"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -126,8 +126,17 @@ link_with() {
   if [ -f "$build/build.ninja" ]; then
     line=$(ninja -C "$build" -t commands "$target" | tail -n 1)
   else
-    line=$(cat "$(find "$build" -path "*/CMakeFiles/$target.dir/link.txt" | head -n 1)")
-    dir=$(dirname "$(dirname "$(dirname "$(find "$build" -path "*/CMakeFiles/$target.dir/link.txt" | head -n 1)")")")
+    # The target's link line in this tree, not in a tree nested inside it
+    # (scripts/test-windows builds one in build-test/windows).
+    local candidate link_file="" owner
+    while IFS= read -r candidate; do
+      owner=$(dirname "$candidate")
+      while [ "$owner" != / ] && [ ! -f "$owner/CMakeCache.txt" ]; do owner=$(dirname "$owner"); done
+      if [ "$owner" = "$build" ]; then link_file=$candidate; break; fi
+    done < <(find "$build" -path "*/CMakeFiles/$target.dir/link.txt")
+    [ -n "$link_file" ] || { echo "no link line for $target in $build"; return 1; }
+    line=$(cat "$link_file")
+    dir=$(dirname "$(dirname "$(dirname "$link_file")")")
   fi
   local planted_args=() arg words skip=0
   read -ra words <<<"$line"
