@@ -86,7 +86,9 @@ void centre_frame(QWidget& window, const QRect& area, QMargins frame)
 
 // Centres `window` in `area` again once a window manager has framed it: the
 // window was placed before its frame, title bar included, was known. Looks
-// for the frame during the window's first second on screen, then leaves.
+// for the frame during the window's first ten seconds on screen, then leaves:
+// a window manager on a busy machine may frame it a second or more after it
+// shows, and no one can move it before it is framed.
 class FrameCentring : public QObject {
 public:
     FrameCentring(QWidget& window, const QRect& area) : QObject(&window), window_(window), area_(area)
@@ -120,7 +122,7 @@ private:
     {
         const QMargins frame = frame_of(window_);
         if (frame.isNull()) {
-            if (shown_.hasExpired(1000)) {
+            if (shown_.hasExpired(10000)) {
                 poll_.stop();
                 deleteLater();
             }
