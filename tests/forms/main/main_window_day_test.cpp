@@ -34,6 +34,21 @@ using namespace std::chrono;
 
 namespace {
 
+// Counts the paint events a widget receives.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
 // Answers the next message box; its text goes to `text`.
 void answer_box(QString* text)
 {
@@ -211,6 +226,23 @@ private slots:
         QVERIFY(!w_->app_state().tasks_dirty);
         QCOMPARE(load_day_tasks(db(), "20240315").at(0).sState, std::string("已完成"));
         QCOMPARE(grid().row(1).sItem, std::string("读书"));
+    }
+
+    // The list is painted again after a double-click, with no other event to
+    // bring the paint about: the switched state shows at once.
+    void double_click_repaints_the_list()
+    {
+        start(2024y / March / 15d, [](TSQLiteDatabase& db) { replace_day_tasks(db, "20240315", {open_task("跑步")}); });
+        QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
+        PaintCount paints(task_list()->viewport());
+        // What the start asked to paint is painted before counting.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        paints.count = 0;
+
+        emit task_list()->double_clicked();
+        QCOMPARE(grid().row(1).sState, std::string("已完成"));
+        QTRY_VERIFY(paints.count > 0);
     }
 
     void placeholder_cannot_be_switched()
