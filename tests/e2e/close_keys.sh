@@ -16,8 +16,12 @@ win=$WIN
 click_at 100 10
 wait_until 20 eval '[ "$(xdotool getwindowfocus 2>/dev/null)" = "$win" ]' \
     || fail "the window did not take the focus: $(xdotool getwindowfocus 2>/dev/null)"
-xdotool key alt+F4
+# The keys are held down as a hand holds them, until the program has ended:
+# where a window manager takes them, the program asks the X server whether
+# they are down, and a press and release sent at once may be over by then.
+xdotool keydown alt+F4
 wait_exit "$pid"
+xdotool keyup alt+F4
 [ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE after Alt+F4"
 settings_has "pos_top=0" || fail "no settings stored: $(cat "$APPDIR/vkoset.trvi" 2>/dev/null)"
 echo "close keys${2:+ ($2)}: ok"
