@@ -17,13 +17,6 @@ win=$WIN
 
 wait_corner() { wait_window_corner "$win" "$1" "$2"; }
 
-# Drags with the left button from ($1, $2) to ($3, $4) through the point between.
-drag() {
-    xdotool mousemove --sync "$1" "$2" mousedown 1
-    xdotool mousemove --sync $((($1 + $3) / 2)) $((($2 + $4) / 2))
-    xdotool mousemove --sync "$3" "$4" mouseup 1
-}
-
 wait_corner 0 0
 # Without a window manager nothing holds the window to its fixed size.
 xdotool windowsize "$win" 500 300

@@ -23,12 +23,6 @@ wait_main_window_of "$pid"
 win=$WIN
 wait_corner() { wait_window_corner "$win" "$1" "$2"; }
 
-drag() {
-    xdotool mousemove --sync "$1" "$2" mousedown 1
-    xdotool mousemove --sync $((($1 + $3) / 2)) $((($2 + $4) / 2))
-    xdotool mousemove --sync "$3" "$4" mouseup 1
-}
-
 wait_corner 0 0
 # Pulled past the bottom: the window's bottom edge stops at the panel.
 drag 100 10 600 500

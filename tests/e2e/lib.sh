@@ -706,3 +706,10 @@ start_as_user() {
     LAST_PID=$!
     E2E_PIDS="${E2E_PIDS:-} $LAST_PID"
 }
+
+# Drags with the left button from ($1, $2) to ($3, $4) through the point between.
+drag() {
+    xdotool mousemove --sync "$1" "$2" mousedown 1
+    xdotool mousemove --sync $((($1 + $3) / 2)) $((($2 + $4) / 2))
+    xdotool mousemove --sync "$3" "$4" mouseup 1
+}
